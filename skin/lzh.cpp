@@ -1,0 +1,191 @@
+#include "skin/lzh.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "skin/lzh_tree.h"
+#include "skin/skin_error.h"
+
+namespace dz::skin {
+namespace lzh {
+
+AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
+  for (int i = 0; i < kSymbolCount; ++i) {
+    freq_[i] = 1;
+    son_[i] = unsigned(i + kTreeSize);
+    parent_[i + kTreeSize] = unsigned(i);
+  }
+  for (int i = 0, j = kSymbolCount; j < kTreeSize; i += 2, ++j) {
+    freq_[j] = freq_[i] + freq_[i + 1];
+    son_[j] = unsigned(i);
+    parent_[i] = parent_[i + 1] = unsigned(j);
+  }
+  freq_[kTreeSize] = 0xFFFF;  // sentinel: stops the search for a swap partner
+  parent_[kRoot] = 0;
+}
+
+void AdaptiveHuffmanTree::update(int symbol) {
+  if (freq_[kRoot] >= kMaxFreq) rebuild();
+  unsigned c = parent_[symbol + kTreeSize];
+  do {
+    const unsigned k = ++freq_[c];
+    if (k > freq_[c + 1]) {
+      // Swap with the last node of a lower frequency, keeping the order ascending.
+      unsigned l = c + 1;
+      while (k > freq_[l + 1]) ++l;
+      freq_[c] = freq_[l];
+      freq_[l] = k;
+
+      const unsigned i = son_[c];
+      parent_[i] = l;
+      if (i < unsigned(kTreeSize)) parent_[i + 1] = l;
+      const unsigned j = son_[l];
+      son_[l] = i;
+      parent_[j] = c;
+      if (j < unsigned(kTreeSize)) parent_[j + 1] = c;
+      son_[c] = j;
+      c = l;
+    }
+    c = parent_[c];
+  } while (c != 0);
+}
+
+void AdaptiveHuffmanTree::rebuild() {
+  // Keep the leaves, in order, with halved frequencies.
+  int j = 0;
+  for (int i = 0; i < kTreeSize; ++i)
+    if (son_[i] >= unsigned(kTreeSize)) {
+      freq_[j] = (freq_[i] + 1) / 2;
+      son_[j] = son_[i];
+      ++j;
+    }
+  // Join pairs of nodes, inserting each new node after the last one not above its frequency.
+  for (int i = 0, n = kSymbolCount; n < kTreeSize; i += 2, ++n) {
+    const unsigned f = freq_[i] + freq_[i + 1];
+    int k = n - 1;
+    while (f < freq_[k]) --k;
+    ++k;
+    std::memmove(&freq_[k + 1], &freq_[k], std::size_t(n - k) * sizeof freq_[0]);
+    std::memmove(&son_[k + 1], &son_[k], std::size_t(n - k) * sizeof son_[0]);
+    freq_[k] = f;
+    son_[k] = unsigned(i);
+  }
+  for (int i = 0; i < kTreeSize; ++i) {
+    const unsigned k = son_[i];
+    parent_[k] = unsigned(i);
+    if (k < unsigned(kTreeSize)) parent_[k + 1] = unsigned(i);
+  }
+}
+
+namespace {
+
+// Most significant bit first; past the end of the input every bit is zero.
+class BitReader {
+ public:
+  explicit BitReader(std::span<const std::uint8_t> in) : p_(in.data()), end_(in.data() + in.size()) {}
+
+  unsigned bit() {
+    if (count_ == 0) refill();
+    const unsigned b = unsigned(buf_ >> 63);
+    buf_ <<= 1;
+    --count_;
+    return b;
+  }
+
+  // 1 to 16 bits.
+  unsigned bits(int n) {
+    if (count_ < n) refill();
+    const unsigned v = unsigned(buf_ >> (64 - n));
+    buf_ <<= n;
+    count_ -= n;
+    return v;
+  }
+
+ private:
+  void refill() {
+    while (count_ <= 56) {
+      if (p_ == end_) {
+        count_ = 64;  // the bits below the valid ones are already zero
+        return;
+      }
+      buf_ |= std::uint64_t(*p_++) << (56 - count_);
+      count_ += 8;
+    }
+  }
+
+  const std::uint8_t* p_;
+  const std::uint8_t* end_;
+  std::uint64_t buf_ = 0;
+  int count_ = 0;  // valid bits at the top of buf_
+};
+
+unsigned decodePosition(BitReader& in) {
+  unsigned b = in.bits(8);
+  const unsigned high = unsigned(kPositionTables.positionHigh[b]) << 6;
+  const int extra = kPositionTables.positionBits[b] - 2;
+  b = (b << extra) | in.bits(extra);
+  return high | (b & 63);
+}
+
+}  // namespace
+}  // namespace lzh
+
+std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream, std::size_t size) {
+  using namespace lzh;
+  // The output is preceded by the ring's starting state, so that a match can always be copied
+  // from the output itself: a match reaches at most kRingSize bytes back, into bytes that were
+  // never written (zero) or the spaces the ring starts with.
+  std::vector<std::uint8_t> out(std::size_t(kRingSize) + size);
+  std::fill(out.begin(), out.begin() + kMaxMatch, std::uint8_t(0));
+  std::fill(out.begin() + kMaxMatch, out.begin() + kRingSize, std::uint8_t(' '));
+
+  BitReader in(stream);
+  AdaptiveHuffmanTree tree;
+  std::uint8_t* o = out.data() + kRingSize;
+  std::uint8_t* const end = o + size;
+  while (o < end) {
+    const int c = tree.decode([&in] { return in.bit(); });
+    if (c < 256) {
+      *o++ = std::uint8_t(c);
+      continue;
+    }
+    const std::size_t distance = decodePosition(in) + 1;
+    const std::size_t length = std::min<std::size_t>(std::size_t(c - 255 + kThreshold), std::size_t(end - o));
+    const std::uint8_t* from = o - distance;
+    if (distance >= length) {
+      std::memcpy(o, from, length);
+      o += length;
+    } else {
+      for (std::size_t k = 0; k < length; ++k) *o++ = *from++;  // overlapping: repeats a pattern
+    }
+  }
+  out.erase(out.begin(), out.begin() + kRingSize);
+  return out;
+}
+
+std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file, std::int64_t maxSize) {
+  if (file.size() < 4)
+    throw ElzhException("LZH : skin file of " + std::to_string(file.size()) +
+                        " bytes is shorter than its 4-byte size field");
+  const std::int32_t size = std::int32_t(std::uint32_t(file[0]) | std::uint32_t(file[1]) << 8 |
+                                         std::uint32_t(file[2]) << 16 | std::uint32_t(file[3]) << 24);
+  if (size < 0 || size > maxSize)
+    throw ElzhException("LZH : announced size " + std::to_string(size) + " is outside 0.." +
+                        std::to_string(maxSize) + " bytes");
+  return TLZH::decompress(file.subspan(4), std::size_t(size));
+}
+
+std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data) {
+  if (std::int64_t(data.size()) > kMaxDecompressedSize)
+    throw ElzhException("LZH : " + std::to_string(data.size()) + " bytes exceed the limit of " +
+                        std::to_string(kMaxDecompressedSize) + " bytes");
+  const std::uint32_t n = std::uint32_t(data.size());
+  std::vector<std::uint8_t> file{std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16),
+                                 std::uint8_t(n >> 24)};
+  const std::vector<std::uint8_t> stream = TLZH::compress(data);
+  file.insert(file.end(), stream.begin(), stream.end());
+  return file;
+}
+
+}  // namespace dz::skin

@@ -1,0 +1,33 @@
+#pragma once
+// The skin file's compression: LZSS over a 4096-byte ring with an adaptive Huffman code for
+// literals and match lengths and a fixed code for the upper six bits of match positions.
+//
+// A skin file is a signed 32-bit little-endian decompressed size followed by the bit stream.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace dz::skin {
+
+// Decompressed sizes above this are refused: no skin comes near it, and a corrupt size field
+// must not make the reader allocate gigabytes.
+inline constexpr std::int64_t kMaxDecompressedSize = std::int64_t(64) << 20;
+
+class TLZH {
+ public:
+  // Exactly `size` bytes decoded from `stream`; bits past the end of the stream read as zero,
+  // so a truncated stream still yields `size` bytes.
+  static std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> stream, std::size_t size);
+  // The bit stream of `data` (without the size field).
+  static std::vector<std::uint8_t> compress(std::span<const std::uint8_t> data);
+};
+
+// A whole skin file (size field + stream) to its decompressed bytes. Throws ElzhException when
+// the file is shorter than the size field or the announced size is negative or above maxSize.
+std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file,
+                                             std::int64_t maxSize = kMaxDecompressedSize);
+// The skin file of `data`. Throws ElzhException above kMaxDecompressedSize.
+std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data);
+
+}  // namespace dz::skin

@@ -1,0 +1,82 @@
+#pragma once
+// Internals of the LZH codec shared by the compressor and the decompressor: the scheme's
+// constants, the position code tables and the adaptive Huffman tree.
+#include <array>
+#include <cstdint>
+
+namespace dz::skin::lzh {
+
+inline constexpr int kRingSize = 4096;        // N
+inline constexpr int kMaxMatch = 60;          // F
+inline constexpr int kThreshold = 2;          // matches of this length or less are literals
+inline constexpr int kSymbolCount = 256 + kMaxMatch - kThreshold;  // 314: literals and lengths 3..60
+inline constexpr int kTreeSize = 2 * kSymbolCount - 1;              // 627 nodes
+inline constexpr int kRoot = kTreeSize - 1;                         // 626
+inline constexpr unsigned kMaxFreq = 0x8000;  // the root's frequency that triggers a rebuild
+// The ring position where decoding starts; bytes before it start as spaces.
+inline constexpr int kRingStart = kRingSize - kMaxMatch;            // 4036
+
+// The fixed code of a position's upper six bits, indexed by the first byte of the code:
+// positionHigh[b] is the upper part, positionBits[b] the code length (3..8 bits).
+struct PositionTables {
+  std::array<std::uint8_t, 256> positionHigh{};
+  std::array<std::uint8_t, 256> positionBits{};
+};
+
+constexpr PositionTables makePositionTables() {
+  PositionTables t;
+  // Code lengths 3..8 cover 1, 3, 8, 12, 24 and 16 upper parts; a code of length L takes
+  // 2^(8-L) first bytes.
+  constexpr int kPartsPerLength[6] = {1, 3, 8, 12, 24, 16};
+  int b = 0, high = 0;
+  for (int len = 3; len <= 8; ++len)
+    for (int part = 0; part < kPartsPerLength[len - 3]; ++part, ++high)
+      for (int k = 0; k < (1 << (8 - len)); ++k, ++b) {
+        t.positionHigh[b] = std::uint8_t(high);
+        t.positionBits[b] = std::uint8_t(len);
+      }
+  return t;
+}
+inline constexpr PositionTables kPositionTables = makePositionTables();
+
+// The adaptive Huffman tree over the 314 symbols. Nodes are kept in ascending frequency
+// order; the two children of an internal node sit at son and son + 1; a son of kTreeSize or
+// more is a leaf holding symbol son - kTreeSize.
+class AdaptiveHuffmanTree {
+ public:
+  AdaptiveHuffmanTree();
+
+  // Decodes one symbol, reading bits from `next()` (0 or 1), and counts it.
+  template <class NextBit>
+  int decode(NextBit&& next) {
+    unsigned c = son_[kRoot];
+    while (c < unsigned(kTreeSize)) c = son_[c + next()];
+    const int symbol = int(c) - kTreeSize;
+    update(symbol);
+    return symbol;
+  }
+
+  // Calls `emit(bit)` for the code of `symbol` from the root down, then counts the symbol.
+  template <class EmitBit>
+  void encode(int symbol, EmitBit&& emit) {
+    // A node's bit is whether it is the second child; collect them from the leaf's node up.
+    std::array<std::uint8_t, kTreeSize> path;
+    int depth = 0;
+    for (unsigned k = parent_[symbol + kTreeSize]; k != unsigned(kRoot); k = parent_[k])
+      path[depth++] = std::uint8_t(k & 1);
+    for (int i = depth - 1; i >= 0; --i) emit(path[i]);
+    update(symbol);
+  }
+
+  // Counts one occurrence of `symbol`, keeping the tree ordered by frequency.
+  void update(int symbol);
+
+ private:
+  void rebuild();
+
+  std::array<std::uint32_t, kTreeSize + 1> freq_;           // + sentinel
+  std::array<std::uint32_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
+  std::array<std::uint32_t, kTreeSize> son_;
+};
+
+}  // namespace dz::skin::lzh

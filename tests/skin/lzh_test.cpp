@@ -1,0 +1,142 @@
+#include "skin/lzh.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "skin/skin_error.h"
+
+namespace dz::skin {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes randomBytes(std::size_t n, unsigned seed, int alphabet = 256) {
+  std::mt19937 rng(seed);
+  Bytes b(n);
+  for (auto& x : b) x = std::uint8_t(rng() % unsigned(alphabet));
+  return b;
+}
+
+Bytes textBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Stresses every part of the codec: long runs (full-length matches), overlapping repeats,
+// literals, far matches near the ring size, and enough symbols to force frequency rebuilds.
+Bytes mixedBytes(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  Bytes b;
+  b.reserve(n);
+  while (b.size() < n) {
+    switch (rng() % 4) {
+      case 0: b.insert(b.end(), 1 + rng() % 300, std::uint8_t(rng())); break;
+      case 1: for (unsigned k = rng() % 40; k > 0; --k) b.push_back(std::uint8_t(rng())); break;
+      default:
+        if (b.size() > 10) {
+          const std::size_t back = 1 + rng() % std::min<std::size_t>(b.size(), 5000);
+          const std::size_t len = 1 + rng() % 100;
+          for (std::size_t k = 0; k < len; ++k) b.push_back(b[b.size() - back]);
+        }
+    }
+  }
+  b.resize(n);
+  return b;
+}
+
+struct RoundTripCase {
+  const char* name;
+  Bytes data;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class LzhRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(LzhRoundTrip, SkinFileDecompressesToTheOriginal) {
+  const Bytes& data = GetParam().data;
+  const Bytes file = compressSkinFile(data);
+  EXPECT_EQ(decompressSkinFile(file), data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LzhRoundTrip,
+    testing::Values(RoundTripCase{"empty", {}}, RoundTripCase{"oneByte", {0x41}},
+                    RoundTripCase{"spaces", Bytes(5000, ' ')},  // matches into the initial ring
+                    RoundTripCase{"repetitive", textBytes(std::string(3000, 'a') + "abcabcabc" + std::string(70, 'x'))},
+                    RoundTripCase{"random", randomBytes(20000, 1)},
+                    RoundTripCase{"smallAlphabet", randomBytes(50000, 2, 3)},
+                    RoundTripCase{"mixedOneMegabyte", mixedBytes(1 << 20, 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Streams worked out by hand from the starting tree: leaves 0..115 sit at depth 9 and
+// 116..313 at depth 8; all-zero bits reach leaf 116 ('t'), all-one bits leaf 115 ('s'); the
+// first match symbol (length 3) has the code 10001100, and position 0 is nine zero bits.
+TEST(Lzh, DecodesHandMadeStreamsOfTheStartingTree) {
+  const auto text = [](const Bytes& b) { return std::string(b.begin(), b.end()); };
+  EXPECT_EQ(text(TLZH::decompress({}, 1)), "t");
+  EXPECT_EQ(text(TLZH::decompress(Bytes{0xFF, 0x80}, 1)), "s");
+  // A length-3 match at distance 1 copies the spaces the ring starts with.
+  EXPECT_EQ(text(TLZH::decompress(Bytes{0x8C, 0x00, 0x00}, 3)), "   ");
+  // The compressor writes the same codes.
+  EXPECT_EQ(TLZH::compress(Bytes{'t'}), (Bytes{0x00}));
+  EXPECT_EQ(TLZH::compress(Bytes{'s'}), (Bytes{0xFF, 0x80}));
+}
+
+TEST(Lzh, CompressesRedundantData) {
+  const Bytes data = mixedBytes(200000, 4);
+  EXPECT_LT(TLZH::compress(data).size(), data.size() / 4);
+  EXPECT_LT(TLZH::compress(Bytes(100000, 7)).size(), 3000u);
+}
+
+TEST(Lzh, SizeFieldIsLittleEndianSigned) {
+  const Bytes file = compressSkinFile(Bytes(0x0102, 'z'));
+  ASSERT_GE(file.size(), 4u);
+  EXPECT_EQ(file[0], 0x02);
+  EXPECT_EQ(file[1], 0x01);
+  EXPECT_EQ(file[2], 0);
+  EXPECT_EQ(file[3], 0);
+}
+
+TEST(Lzh, AnnouncedSizeZeroIsEmpty) {
+  EXPECT_TRUE(decompressSkinFile(Bytes{0, 0, 0, 0}).empty());
+  EXPECT_TRUE(decompressSkinFile(Bytes{0, 0, 0, 0, 0xAB, 0xCD}).empty());
+}
+
+TEST(Lzh, TruncatedStreamStillYieldsTheAnnouncedSize) {
+  const Bytes data = mixedBytes(100000, 5);
+  Bytes file = compressSkinFile(data);
+  const std::size_t kept = file.size() / 2;
+  file.resize(kept);
+  const Bytes out = decompressSkinFile(file);
+  ASSERT_EQ(out.size(), data.size());
+  // Everything decoded before the cut is intact.
+  const std::size_t intact = (kept - 4) * 2;  // far below what half of the stream decodes to
+  EXPECT_TRUE(std::equal(out.begin(), out.begin() + std::ptrdiff_t(intact), data.begin()));
+  // A stream of nothing but the size field decodes zero bits to the end.
+  EXPECT_EQ(decompressSkinFile(Bytes{0x10, 0, 0, 0}).size(), 16u);
+}
+
+TEST(Lzh, BadSizeFieldsAreRefused) {
+  struct Case {
+    Bytes file;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{}, "shorter than its 4-byte size field"},
+      {{1, 0, 0}, "shorter than its 4-byte size field"},
+      {{0xFF, 0xFF, 0xFF, 0xFF}, "announced size -1 is outside"},
+      {{0x01, 0x00, 0x00, 0x04}, "announced size 67108865 is outside"},  // 64 MiB + 1
+  };
+  for (const Case& c : cases) {
+    try {
+      decompressSkinFile(c.file);
+      ADD_FAILURE() << "accepted " << c.expected;
+    } catch (const ElzhException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+  // The limit itself is accepted.
+  EXPECT_EQ(decompressSkinFile(Bytes{0x00, 0x00, 0x00, 0x04}).size(), std::size_t(64) << 20);
+}
+
+}  // namespace
+}  // namespace dz::skin
