@@ -143,8 +143,14 @@ TEST(JpegEncode, RefusesBadArguments) {
   EXPECT_THROW(encodeJpeg(Bitmap(2, 2), 101), std::invalid_argument);
 }
 
+// A small picture with busy detail, so that most of its file is entropy-coded data.
 const std::vector<std::uint8_t>& smallJpeg() {
-  static const std::vector<std::uint8_t> jpeg = encodeJpeg(scene(32, 24), 75);
+  static const std::vector<std::uint8_t> jpeg = [] {
+    Bitmap busy(48, 32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 48; ++x) busy.setPixel(x, y, makePixel(x * 97 + y * 31, x * y * 13, (x ^ y) * 8));
+    return encodeJpeg(busy, 75);
+  }();
   return jpeg;
 }
 
@@ -174,8 +180,8 @@ std::vector<std::uint8_t> garbled() {
   std::size_t at = 2;
   while (at + 4 <= jpeg.size() && jpeg[at + 1] != 0xDA) at += 2 + (std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
   const std::size_t scanStart = at + 2 + (std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
-  const std::size_t middle = (scanStart + jpeg.size()) / 2;
-  for (std::size_t i = middle - 20; i < middle + 20; ++i) jpeg[i] = std::uint8_t(i * 7);
+  const std::size_t dataLength = jpeg.size() - 2 - scanStart;  // the end marker stays
+  for (std::size_t i = scanStart + dataLength / 4; i < scanStart + dataLength * 3 / 4; ++i) jpeg[i] = std::uint8_t(i * 7);
   return jpeg;
 }
 
@@ -209,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"CutInPixelData", prefix(smallJpeg(), smallJpeg().size() / 2), "Premature end"},
                     CorruptCase{"EndMarkerMissing", prefix(smallJpeg(), smallJpeg().size() - 2), "Premature end"},
                     CorruptCase{"GarbledPixelData", garbled(), "Corrupt JPEG data"},
-                    CorruptCase{"ZeroWidth", withFrameSize(0, 24), "JPEG: "},
+                    CorruptCase{"ZeroWidth", withFrameSize(0, 32), "JPEG: "},
                     CorruptCase{"HugeSize", withFrameSize(65000, 65000), "too large"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
