@@ -18,26 +18,28 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/brush.h"
+#include "platform/gfx/clip_list.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
+#include "platform/gfx/polygon_fill.h"
 #include "platform/gfx/region.h"
+#include "platform/gfx/span_paint.h"
 #include "platform/gfx/system_colors.h"
 
 namespace dz::gfx {
 
 class FontEngine;
 class Font;
+struct Glyph;
 
 enum class BackgroundMode { Transparent, Opaque };
-
-// Polygon interior rule.
-enum class FillRule { EvenOdd, NonZero };
 
 // Text alignment flags for textOut: one horizontal and one vertical value, ored together.
 // The reference point is the left, right or centre of the text, and its top, bottom or baseline.
@@ -171,7 +173,8 @@ class DeviceContext {
   // Inverts the RGB of every pixel of r.
   void invertRect(const Rect& r);
   // Fills r from `first` to `last`: line i of n gets, per channel,
-  // first + ((n - 1) / 2 + i * (last - first)) / (n - 1) (a single line gets the first colour).
+  // first + ((n - 1) / 2 + i * (last - first)) / (n - 1) (a single line gets the midpoint).
+  // Nothing is drawn when either colour is kColorNone or kColorDefault.
   void gradientFill(const Rect& r, ColorRef first, ColorRef last, GradientDirection direction);
   // Mixes `c` over r: opacity 0 leaves the pixels, 255 replaces them.
   void blendRect(const Rect& r, ColorRef c, int opacity);
@@ -213,6 +216,37 @@ class DeviceContext {
   void blendBlt(const Rect& dest, const Bitmap& src, Point srcPos, int opacity);
 
  private:
+  Point toDevice(Point p) const { return p + origin_; }
+  ClipList clipList() const { return ClipList(*target_, clip_); }
+  // The pixel of a colour that is drawn; nothing for kColorNone and kColorDefault.
+  std::optional<Pixel> drawable(ColorRef c) const;
+  std::optional<Pixel> opaqueBackground() const;
+  SpanPaint penPaint() const;
+  SpanPaint brushPaint(const Brush& b, PenMode mode) const;
+  bool penIsCosmetic() const { return pen_.alternateDots || pen_.width <= 1; }
+  // Device-coordinate painting helpers (clipped here).
+  void paintSpan(const SpanPaint& paint, int y, int x0, int x1);
+  void paintRect(const SpanPaint& paint, const Rect& deviceRect);
+  void paintContours(const SpanPaint& paint, std::span<const Contour> contours, FillRule rule);
+  // Width-1 pen lines through device points (each line without its end point), the dash
+  // pattern starting `dashPhase` pixels in.
+  void drawCosmetic(std::span<const Point> devicePoints, long long dashPhase);
+  // Wide pen strokes through the centres of device pixels.
+  void drawWide(std::span<const Point> devicePoints, bool closed);
+  void drawWide(const Contour& centreLine, bool closed);
+  void drawRoundedShape(const Rect& r, int cornerWidth, int cornerHeight);
+
+  const Font& currentFont() const;
+  int lineWidth(const Font& font, std::string_view text) const;
+  std::string ellipsized(const Font& font, std::string_view text, int maxWidth) const;
+  // One line of text with its cell's top-left at a device point, also clipped to `limit`.
+  void drawLine(const Font& font, Point deviceTopLeft, std::string_view text, const Rect* limit);
+  void blendGlyph(const Glyph& glyph, int penX, int baseline, Pixel color, const Rect* limit);
+
+  // The visible parts of a blit: calls f(deviceRect, srcTopLeft) for each part whose source
+  // lies inside the source bitmap.
+  template <class F>
+  void forEachBlitPart(const Rect& dest, const Bitmap& src, Point srcPos, F&& f);
 
   Bitmap* target_;
   const SystemColorTable* colors_;
@@ -222,7 +256,7 @@ class DeviceContext {
   Pen pen_{};
   Brush brush_{};
   FontSpec fontSpec_{};
-  const Font* font_ = nullptr;  // resolved lazily from fontSpec_
+  mutable const Font* font_ = nullptr;  // resolved from fontSpec_ on first use
   ColorRef textColor_ = 0;
   ColorRef backgroundColor_ = makeColorRef(255, 255, 255);
   BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
@@ -231,6 +265,7 @@ class DeviceContext {
   PenMode penMode_ = PenMode::Copy;
   FillRule fillRule_ = FillRule::EvenOdd;
   Point position_{};
+  long long linePhase_ = 0;  // pixels of the dash pattern used since the last moveTo
 };
 
 struct DeviceContext::State {
