@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <ostream>
 #include <vector>
 
 namespace dz::game {
@@ -28,6 +28,7 @@ struct DrawCase {
   std::vector<int> bounds;
   std::vector<int> draws;
   std::uint32_t seedAfter;
+  friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RandomDrawSequence : public ::testing::TestWithParam<DrawCase> {};
