@@ -4,8 +4,8 @@
 // Reading accepts the file header followed by a core (12-byte), info (40-byte) or larger
 // V2–V5 header; 1, 4 and 8 bits per pixel with a palette, 16, 24 and 32 bits; bottom-up and
 // top-down rows; uncompressed data or bit-field masks (16 and 32 bits). Run-length and embedded
-// JPEG/PNG data are refused. Pixels come out opaque, except 32-bit bit-field pictures whose
-// header names an alpha mask. Any malformed, truncated or oversized file throws ImageError.
+// JPEG/PNG data are refused. Pixels come out opaque, except bit-field pictures whose header
+// names an alpha mask. Any malformed, truncated or oversized file throws ImageError.
 #include <cstdint>
 #include <span>
 #include <vector>
