@@ -7,7 +7,6 @@ namespace {
 
 struct Span {
   int left, right;
-  friend bool operator==(const Span&, const Span&) = default;
 };
 
 // The spans of a canonical region's band covering row y (empty when no band covers it).
