@@ -172,8 +172,9 @@ class DeviceContext {
   void focusRect(const Rect& r);
   // Inverts the RGB of every pixel of r.
   void invertRect(const Rect& r);
-  // Fills r from `first` to `last`: line i of n gets, per channel,
-  // first + ((n - 1) / 2 + i * (last - first)) / (n - 1) (a single line gets the midpoint).
+  // Fills r from `first` to `last`: line i of n gets, per channel, the exact value rounded to
+  // nearest, first + floor(((n - 1) / 2 + i * (last - first)) / (n - 1)), so that falling and
+  // rising gradients both end on `last` (a single line gets the midpoint).
   // Nothing is drawn when either colour is kColorNone or kColorDefault.
   void gradientFill(const Rect& r, ColorRef first, ColorRef last, GradientDirection direction);
   // Mixes `c` over r: opacity 0 leaves the pixels, 255 replaces them.

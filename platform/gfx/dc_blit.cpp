@@ -43,6 +43,11 @@ void combineRow(Pixel* dst, const Pixel* src, int count, RasterOp op) {
   }
 }
 
+// Division rounding down (also for negative numerators), by a positive divisor.
+int floorDivide(int numerator, int divisor) {
+  return numerator >= 0 ? numerator / divisor : -((-numerator + divisor - 1) / divisor);
+}
+
 // Source pixel k of `length` destination pixels over `sourceLength` source pixels.
 int nearestSample(long long k, long long length, long long sourceLength) {
   return int((2 * k + 1) * sourceLength / (2 * length));
@@ -205,7 +210,7 @@ void DeviceContext::gradientFill(const Rect& r, ColorRef first, ColorRef last, G
     const auto channel = [&](int shift) {
       const int a = int((*from >> shift) & 255);
       const int b = int((*to >> shift) & 255);
-      const int v = n == 1 ? (a + b) / 2 : a + ((n - 1) / 2 + i * (b - a)) / (n - 1);
+      const int v = n == 1 ? (a + b) / 2 : a + floorDivide((n - 1) / 2 + i * (b - a), n - 1);
       return Pixel(v) << shift;
     };
     return 0xFF000000u | channel(16) | channel(8) | channel(0);
