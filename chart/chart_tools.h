@@ -1,18 +1,16 @@
 #pragma once
-// Pens and brushes carried by chart elements. They hold settings only; the canvas turns them into
-// device tools. Each one tells its owner about every change through a ChangeHandler.
+// Pens and brushes carried by chart elements. They hold settings only (in the device context's
+// own style and mode values); the canvas turns them into device tools. Each one tells its owner
+// about every change through a ChangeHandler.
 #include "chart/change.h"
 #include "chart/palette.h"
+#include "platform/gfx/brush.h"
+#include "platform/gfx/pen.h"
 
 namespace dz::chart {
 
-enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-enum class TPenMode {
-  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-  pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
-};
+// How the ends and corners of wide pens look; the canvas maps it to the device's cap and join.
 enum class TPenEndStyle { esRound, esSquare, esFlat };
-enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 class TChartPen {
  public:
@@ -23,16 +21,16 @@ class TChartPen {
   TChartPen& operator=(const TChartPen&) = delete;
 
   ColorRef Color() const { return fColor; }
-  TPenMode Mode() const { return fMode; }
-  TPenStyle Style() const { return fStyle; }
+  gfx::PenMode Mode() const { return fMode; }
+  gfx::PenStyle Style() const { return fStyle; }
   int Width() const { return fWidth; }
   TPenEndStyle EndStyle() const { return fEndStyle; }
   bool SmallDots() const { return fSmallDots; }
   bool Visible() const { return fVisible; }
 
   void SetColor(ColorRef value) { Set(fColor, value); }
-  void SetMode(TPenMode value) { Set(fMode, value); }
-  void SetStyle(TPenStyle value) { Set(fStyle, value); }
+  void SetMode(gfx::PenMode value) { Set(fMode, value); }
+  void SetStyle(gfx::PenStyle value) { Set(fStyle, value); }
   void SetWidth(int value) { Set(fWidth, value); }
   void SetEndStyle(TPenEndStyle value) { Set(fEndStyle, value); }
   void SetSmallDots(bool value) { Set(fSmallDots, value); }
@@ -46,8 +44,8 @@ class TChartPen {
 
   ChangeHandler fChanged;
   ColorRef fColor;
-  TPenMode fMode = TPenMode::pmCopy;
-  TPenStyle fStyle = TPenStyle::psSolid;
+  gfx::PenMode fMode = gfx::PenMode::Copy;
+  gfx::PenStyle fStyle = gfx::PenStyle::Solid;
   int fWidth = 1;
   TPenEndStyle fEndStyle = TPenEndStyle::esRound;
   bool fSmallDots = false;
@@ -61,10 +59,10 @@ class TChartBrush {
   TChartBrush& operator=(const TChartBrush&) = delete;
 
   ColorRef Color() const { return fColor; }
-  TBrushStyle Style() const { return fStyle; }
+  gfx::BrushStyle Style() const { return fStyle; }
 
   void SetColor(ColorRef value) { Set(fColor, value); }
-  void SetStyle(TBrushStyle value) { Set(fStyle, value); }
+  void SetStyle(gfx::BrushStyle value) { Set(fStyle, value); }
 
  private:
   template <class T>
@@ -74,7 +72,7 @@ class TChartBrush {
 
   ChangeHandler fChanged;
   ColorRef fColor = clDefault;
-  TBrushStyle fStyle = TBrushStyle::bsSolid;
+  gfx::BrushStyle fStyle = gfx::BrushStyle::Solid;
 };
 
 }  // namespace dz::chart

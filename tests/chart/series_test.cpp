@@ -195,7 +195,7 @@ TEST(SeriesPoints, SettersNotifyOnlyOnAChange) {
       {"XValues.DateTime", [](TChartSeries& s) { s.XValues().SetDateTime(true); }},
       {"YValues.Order", [](TChartSeries& s) { s.YValues().SetOrder(TChartListOrder::loAscending); }},
       {"Pen.Width", [](TChartSeries& s) { s.Pen().SetWidth(2); }},
-      {"Brush.Style", [](TChartSeries& s) { s.Brush().SetStyle(TBrushStyle::bsClear); }},
+      {"Brush.Style", [](TChartSeries& s) { s.Brush().SetStyle(gfx::BrushStyle::Clear); }},
   };
   for (const auto& [name, set] : setters) {
     SCOPED_TRACE(name);

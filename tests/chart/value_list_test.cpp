@@ -24,6 +24,7 @@ TEST(ValueList, InsertsWhereItsOrderPutsTheValue) {
       {TChartListOrder::loAscending, {5, 3, 4}, {0, 0, 1}, {3, 4, 5}},
       {TChartListOrder::loAscending, {2, 1, 2}, {0, 0, 2}, {1, 2, 2}},
       {TChartListOrder::loAscending, {1, 1, 0.5}, {0, 1, 0}, {0.5, 1, 1}},
+      {TChartListOrder::loAscending, {1, 3, 1}, {0, 1, 1}, {1, 1, 3}},
       {TChartListOrder::loDescending, {3, 5, 4}, {0, 0, 1}, {5, 4, 3}},
       {TChartListOrder::loDescending, {3, 3, 4}, {0, 1, 0}, {4, 3, 3}},
       {TChartListOrder::loNone, {5, 3, 4}, {0, 1, 2}, {5, 3, 4}},
