@@ -1,6 +1,6 @@
 #pragma once
 // Width-1 ("cosmetic") lines: the pixels of a line and the on/off pattern of styled pens.
-#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -51,44 +51,42 @@ class DashCounter {
   DashCounter(PenStyle style, bool alternate) {
     if (alternate) {
       set({1, 1});
-    } else {
-      switch (style) {
-        case PenStyle::Dash: set({18, 6}); break;
-        case PenStyle::Dot: set({3, 3}); break;
-        case PenStyle::DashDot: set({9, 6, 3, 6}); break;
-        case PenStyle::DashDotDot: set({9, 3, 3, 3, 3, 3}); break;
-        default: break;
-      }
+      return;
+    }
+    switch (style) {
+      case PenStyle::Dash: set({18, 6}); break;
+      case PenStyle::Dot: set({3, 3}); break;
+      case PenStyle::DashDot: set({9, 6, 3, 6}); break;
+      case PenStyle::DashDotDot: set({9, 3, 3, 3, 3, 3}); break;
+      default: break;
     }
   }
 
-  bool isSolid() const { return count_ == 0; }
-  bool isOn() const { return count_ == 0 || (index_ % 2) == 0; }
+  bool isSolid() const { return period_ == 0; }
+  bool isOn() const { return period_ == 0 || ((pattern_ >> position_) & 1u) != 0; }
   void step() {
-    if (count_ == 0) return;
-    if (++used_ == lengths_[std::size_t(index_)]) {
-      used_ = 0;
-      index_ = (index_ + 1) % count_;
-    }
+    if (period_ != 0 && ++position_ == period_) position_ = 0;
   }
   // Steps over n pixels, as if they had been drawn.
   void skip(long long n) {
-    if (count_ == 0) return;
-    long long period = 0;
-    for (int i = 0; i < count_; ++i) period += lengths_[std::size_t(i)];
-    for (n %= period; n > 0; --n) step();
+    if (period_ != 0) position_ = int((position_ + n % period_) % period_);
   }
 
  private:
+  // Lengths alternate on, off, on, off...; their sum is at most 32.
   void set(std::initializer_list<int> lengths) {
-    count_ = 0;
-    for (int l : lengths) lengths_[std::size_t(count_++)] = l;
+    bool on = true;
+    for (int length : lengths) {
+      for (int i = 0; i < length; ++i, ++period_) {
+        if (on) pattern_ |= 1u << period_;
+      }
+      on = !on;
+    }
   }
 
-  std::array<int, 6> lengths_{};
-  int count_ = 0;
-  int index_ = 0;
-  int used_ = 0;
+  std::uint32_t pattern_ = 0;  // bit k: pixel k of the period is on
+  int period_ = 0;             // 0 for a solid pen
+  int position_ = 0;
 };
 
 }  // namespace dz::gfx

@@ -141,11 +141,17 @@ void DeviceContext::drawCosmetic(std::span<const Point> pts, long long dashPhase
       clip.forEachSpan(a.y, x0, x1, [&](int l, int r) { solid.paint(*target_, a.y, l, r); });
       continue;
     }
+    // A line between two pixels of an unclipped bitmap needs no clip test on the way.
+    const bool inside = clip.isSimple() && target_->bounds().contains(a) && target_->bounds().contains(b);
+    if (inside && dash.isSolid() && penMode_ == PenMode::Copy) {
+      walkLine(a, b, [&](int x, int y) { target_->row(y)[x] = color; });
+      continue;
+    }
     walkLine(a, b, [&](int x, int y) {
       const bool on = dash.isOn();
       dash.step();
       if (!on && !gap) return;
-      if (!clip.contains(x, y)) return;
+      if (!inside && !clip.contains(x, y)) return;
       Pixel& px = target_->row(y)[x];
       px = applyPenMode(px, on ? color : *gap, penMode_);
     });

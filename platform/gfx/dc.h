@@ -8,11 +8,21 @@
 //
 // Pixel rules:
 // - A point names a whole pixel. Rectangles are left, top, right, bottom with right and bottom
-//   exclusive; a shape drawn in a rectangle never touches a pixel outside it.
-// - A line puts every pixel from its start up to, but not including, its end point.
-// - Filled shapes (polygons, ellipses, rounded corners) take the pixels whose centres lie
-//   inside them; a shape's outline is drawn with the pen inside its rectangle, its interior
-//   with the brush.
+//   exclusive; a shape drawn in a rectangle never touches a pixel outside it, and an empty
+//   rectangle draws nothing.
+// - A width-1 line puts every pixel from its start up to, but not including, its end point,
+//   one per step along the longer axis (Bresenham). Styled width-1 pens repeat, in pixels:
+//   dash 18 on 6 off, dot 3/3, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3; the gaps take the
+//   background colour when the background mode is opaque.
+// - Filled areas take the pixels whose centres lie inside them (a centre on a left or top edge
+//   is inside, on a right or bottom edge outside). Polygon vertices are pixel corners for the
+//   fill, so the polygon of a rectangle's corners fills exactly that rectangle; the polygon's
+//   outline runs through the vertex pixels (one pixel further right and down than the fill).
+// - Wide pens (width 2 and more) stroke the path through the centres of the named pixels with
+//   the pen's caps and joins; dashes are 3w on w off (dash), w/w (dot) and so on.
+// - Rectangles, rounded rectangles and ellipses draw their outline inside their rectangle (a
+//   width-w solid outline is the shape less the shape eroded by a disc of radius w) and fill
+//   what is left with the brush; without a pen the brush fills the whole shape.
 // - Colours: system colours resolve through the SystemColorTable; kColorNone and
 //   kColorDefault are never drawn (a pen, brush or text in such a colour draws nothing).
 #include <cstdint>

@@ -116,6 +116,7 @@ void resample(Bitmap& target, const ClipList& clip, const Rect& d, const Bitmap&
   if (d.isEmpty() || srcRect.isEmpty()) return;
   const Rect visible = d.intersected(clip.box());
   if (visible.isEmpty()) return;
+  const bool sourceInside = src.bounds().containsRect(srcRect);
   std::vector<int> columns(std::size_t(visible.width()));
   for (int x = visible.left; x < visible.right; ++x) {
     columns[std::size_t(x - visible.left)] = srcRect.left + nearestSample(x - d.left, d.width(), srcRect.width());
@@ -126,9 +127,13 @@ void resample(Bitmap& target, const ClipList& clip, const Rect& d, const Bitmap&
       if (sy < 0 || sy >= src.height()) continue;
       const Pixel* srcRow = src.row(sy);
       Pixel* dstRow = target.row(y);
-      for (int x = part.left; x < part.right; ++x) {
-        const int sx = columns[std::size_t(x - visible.left)];
-        if (sx >= 0 && sx < src.width()) put(dstRow[x], srcRow[sx]);
+      const int* column = columns.data() + (part.left - visible.left);
+      if (sourceInside) {
+        for (int x = part.left; x < part.right; ++x) put(dstRow[x], srcRow[*column++]);
+      } else {
+        for (int x = part.left; x < part.right; ++x, ++column) {
+          if (*column >= 0 && *column < src.width()) put(dstRow[x], srcRow[*column]);
+        }
       }
     }
   });
