@@ -1,0 +1,108 @@
+// The message loop: taking messages from the queue, synthesising paint and timer messages,
+// waiting through the host, dispatching, and nested modal loops.
+#include <stdexcept>
+
+#include "platform/wm/window_system.h"
+
+namespace dz::wm {
+
+std::optional<Message> WindowSystem::takeNext(bool remove) {
+  while (!queue_.empty()) {
+    const MessageQueue::Item item = queue_.front();
+    if (const Message* m = std::get_if<Message>(&item)) {
+      if (remove) queue_.popFront();
+      return *m;
+    }
+    // Raw input becomes a message now; a peek that leaves it puts the routed message back.
+    queue_.popFront();
+    if (std::optional<Message> routed = routeInput(std::get<InputEvent>(item))) {
+      if (!remove) queue_.pushFront(*routed);
+      return routed;
+    }
+  }
+  if (quitPending_) {
+    if (remove) quitPending_ = false;
+    return makeMessage({}, WM_QUIT, WParam(quitCode_), 0);
+  }
+  if (const std::optional<Hwnd> h = findWindowToPaint()) return makeMessage(*h, WM_PAINT, 0, 0);
+  const std::int64_t now = clock_.monotonicMs();
+  if (const std::optional<TimerList::Timer> t = timers_.due(now)) {
+    if (remove) timers_.restart(t->hwnd, t->id, now);
+    return makeMessage(t->hwnd, WM_TIMER, t->id, 0);
+  }
+  return std::nullopt;
+}
+
+void WindowSystem::idle() {
+  if (!host_) throw std::logic_error("the message loop has nothing to do and no host to wait on");
+  host_->waitForInput(*this, timers_.nextDue());
+}
+
+bool WindowSystem::getMessage(Message& out) {
+  for (;;) {
+    if (std::optional<Message> m = takeNext(true)) {
+      out = *m;
+      return out.message != WM_QUIT;
+    }
+    idle();
+  }
+}
+
+bool WindowSystem::peekMessage(Message& out, bool remove) {
+  std::optional<Message> m = takeNext(remove);
+  if (!m) return false;
+  out = *m;
+  return true;
+}
+
+void WindowSystem::waitMessage() {
+  while (!takeNext(false)) idle();
+}
+
+LResult WindowSystem::dispatchMessage(const Message& m) {
+  if (!m.hwnd || !isWindow(m.hwnd)) return 0;
+  if (m.message == WM_PAINT) {
+    paintNow(m.hwnd);
+    return 0;
+  }
+  return sendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+}
+
+int WindowSystem::runMessageLoop() {
+  Message m;
+  while (getMessage(m)) dispatchMessage(m);
+  return int(m.wParam);
+}
+
+bool WindowSystem::callMessageFilter(Message& m, int code) {
+  return hooks_.callFirst(WH_MSGFILTER, code, 0, pointerToLParam(&m)) != 0;
+}
+
+bool WindowSystem::runModalLoop(const std::function<bool()>& done, int filterCode) {
+  while (!done()) {
+    Message m;
+    if (!getMessage(m)) {
+      postQuitMessage(int(m.wParam));
+      return false;
+    }
+    if (!callMessageFilter(m, filterCode)) dispatchMessage(m);
+  }
+  return true;
+}
+
+bool WindowSystem::runModal(Hwnd window, const std::function<bool()>& done) {
+  if (!isWindow(window)) return false;
+  const Hwnd ownerWindow = owner(window);
+  const bool disableOwner = ownerWindow && isEnabled(ownerWindow);
+  if (disableOwner) enableWindow(ownerWindow, false);
+  showWindow(window, SW_SHOW);
+  setActiveWindow(window);
+  const bool ended = runModalLoop([&] { return done() || !isWindow(window) || !isVisible(window); });
+  if (disableOwner && isWindow(ownerWindow)) {
+    enableWindow(ownerWindow, true);
+    if (!isWindow(window) || !isVisible(window) || activeWindow() == window) setActiveWindow(ownerWindow);
+  }
+  return ended;
+}
+
+}  // namespace dz::wm
