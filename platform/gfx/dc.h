@@ -207,7 +207,9 @@ class DeviceContext {
 
   // ---- blits (destination rectangles in this context's logical coordinates; source
   // positions in the source bitmap's pixels, or in the source context's logical coordinates)
-  // Source pixels outside the source bitmap leave the destination as it is.
+  // Source pixels outside the source bitmap leave the destination as it is; empty rectangles
+  // (no mirroring by negative sizes) copy nothing. Only the destination's clip applies. The
+  // source may be the destination bitmap itself: overlapping copies read the old pixels.
   void bitBlt(const Rect& dest, const Bitmap& src, Point srcPos, RasterOp op = RasterOp::SrcCopy);
   void bitBlt(const Rect& dest, const DeviceContext& src, Point srcPos,
               RasterOp op = RasterOp::SrcCopy);

@@ -20,7 +20,8 @@ struct FontSpec {
   std::string face = "Arial";
   // Pixel height. Negative: the character height (the em size) is -height pixels.
   // Positive: the cell height (ascent + descent of the face) is height pixels, the em size
-  // being scaled to fit. Zero means 13 pixels of character height.
+  // being scaled to fit. Zero means 13 pixels of character height. Em sizes are kept between
+  // 1 and 1000 pixels.
   int height = -13;
   int weight = kWeightNormal;
   bool italic = false;

@@ -23,6 +23,9 @@ namespace {
 // there by itself.
 constexpr const char* kExtraFontFolder = "/usr/share/wine/fonts";
 constexpr int kDefaultCharacterHeight = 13;
+// Sizes beyond this (a corrupt layout, say) are drawn at this size rather than rendering
+// glyphs of absurd size.
+constexpr int kMaxEmPixels = 1000;
 
 // Face names with no metric-compatible free face, and what stands in for them.
 struct FaceAlias {
@@ -218,8 +221,8 @@ class ResolvedFont final : public Font {
       descentUnits = os2->usWinDescent;
     }
     const int height = spec_.height == 0 ? -kDefaultCharacterHeight : spec_.height;
-    const double em = height < 0 ? -height : height * unitsPerEm / (ascentUnits + descentUnits);
-    emSize_ = std::max<FT_F26Dot6>(64, FT_F26Dot6(std::lround(em * 64)));
+    const double em = height < 0 ? -double(height) : height * unitsPerEm / (ascentUnits + descentUnits);
+    emSize_ = FT_F26Dot6(std::lround(std::clamp(em, 1.0, double(kMaxEmPixels)) * 64));
     primary_ = &engine_.face(candidates_[0], emSize_, effective_);
     const double scale = emSize_ / 64.0 / unitsPerEm;
     metrics_.ascent = int(std::lround(ascentUnits * scale));

@@ -74,8 +74,13 @@ void fillContours(std::span<const Contour> contours, FillRule rule, int firstRow
     for (const Edge* e : active) {
       if (e->top <= yc) crossings.push_back({e->xAtTop + (yc - e->top) * e->slope, e->winding});
     }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+    // Few crossings per row, usually in order already: insertion sort is the quick way.
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+      const Crossing c = crossings[i];
+      std::size_t j = i;
+      for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
+      crossings[j] = c;
+    }
     int winding = 0;
     double spanStart = 0;
     for (const Crossing& c : crossings) {

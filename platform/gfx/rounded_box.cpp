@@ -32,7 +32,7 @@ bool RoundedBox::erodedRow(int y, int width, int& x0, int& x1) const {
     int l = 0;
     int r = 0;
     if (!row(y + dy, l, r)) return false;
-    const int reach = int(std::sqrt(double(width * width - dy * dy)));
+    const int reach = int(std::sqrt(double(width) * width - double(dy) * dy));
     x0 = std::max(x0, l + reach);
     x1 = std::min(x1, r - reach);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -90,6 +91,10 @@ TEST_F(Text, NegativeHeightIsTheCharacterHeightPositiveTheCellHeight) {
     EXPECT_NEAR(byCell.height, h, 1);
     EXPECT_EQ(byCell.ascent + byCell.descent, byCell.height);
   }
+  // A corrupt size is limited instead of rendering glyphs of absurd size.
+  EXPECT_LT(engine->font({"Arial", std::numeric_limits<int>::min()}).metrics().height, 1300);
+  EXPECT_GE(engine->font({"Arial", std::numeric_limits<int>::max()}).metrics().height, 900);
+  EXPECT_GT(engine->font({"Arial", 0}).metrics().height, 13);
   EXPECT_EQ(FontSpec::heightForPoints(8), -11);
   EXPECT_EQ(FontSpec::heightForPoints(9), -12);
   EXPECT_EQ(FontSpec::fromPoints("Arial", 12).height, -16);
