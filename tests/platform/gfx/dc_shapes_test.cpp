@@ -261,6 +261,21 @@ TEST_F(Canvas, FocusRectIsDottedAndDrawingItTwiceRestores) {
   EXPECT_EQ(bitmap, before);
 }
 
+TEST_F(Canvas, FrameRectPaintsAOnePixelFrameAndInvertRectFlipsTheInside) {
+  make(6, 5);
+  dc->frameRect({0, 0, 5, 4}, Brush::solid(kBlue));
+  dc->frameRect({5, 4, 6, 5}, Brush::solid(kRed));
+  dc->invertRect({1, 1, 3, 2});
+  dc->invertRect({0, 3, 1, 4});
+  EXPECT_EQ(art(bitmap, bitmap.bounds(), {{kWhite, '.'}, {kBluePixel, 'B'}, {kRedPixel, 'P'},
+                                          {makePixel(0, 0, 0), '#'}, {kYellowPixel, 'Y'}}),
+            "BBBBB.\n"
+            "B##.B.\n"
+            "B...B.\n"
+            "YBBBB.\n"
+            ".....P\n");
+}
+
 TEST_F(Canvas, SystemColoursResolveThroughTheTableAndMarkersAreNeverDrawn) {
   make(4, 1);
   SystemColorTable skin;
