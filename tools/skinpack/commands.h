@@ -1,0 +1,21 @@
+#pragma once
+// The subcommands of skinpack. Each takes its arguments (after the subcommand name), writes its
+// output, and throws std::exception with a message fit for the user on failure.
+#include <string>
+#include <vector>
+
+namespace dz::skinpack {
+
+using Args = std::vector<std::string>;
+
+void pack(const Args& args);    // DIR OUT
+void unpack(const Args& args);  // FILE DIR
+void list(const Args& args);    // FILE
+void lzh(const Args& args);     // c|d IN OUT
+void sheet(const Args& args);   // FILE OUT.png
+
+// File helpers shared by the commands.
+std::vector<std::uint8_t> readFile(const std::string& path);
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace dz::skinpack
