@@ -198,6 +198,7 @@ std::optional<WindowSystem::Hit> WindowSystem::hitTest(gfx::Point screen) {
     const Window* w = find(top);
     if (!w || !isShownOnScreen(top) || !w->rect.contains(screen)) continue;
     if (w->region && !w->region->contains(screen - w->rect.topLeft())) continue;
+    if (w->disabledStyle()) return Hit{top, HTNOWHERE};  // it is not asked: it takes no input
     if (std::optional<Hit> hit = hitTestIn(top, screen)) return hit;
   }
   return std::nullopt;

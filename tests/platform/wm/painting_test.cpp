@@ -1,0 +1,216 @@
+// Update regions, erase and paint messages, clipping of window painting, the default frame,
+// window regions and the damage the host presents.
+#include "tests/platform/wm/window_fixture.h"
+
+namespace dz::wm::testing {
+namespace {
+
+constexpr gfx::ColorRef kRed = gfx::makeColorRef(255, 0, 0);
+constexpr gfx::ColorRef kGreen = gfx::makeColorRef(0, 255, 0);
+constexpr gfx::ColorRef kBlue = gfx::makeColorRef(0, 0, 255);
+constexpr gfx::Pixel kRedPixel = gfx::pixelFromRgb(kRed);
+constexpr gfx::Pixel kGreenPixel = gfx::pixelFromRgb(kGreen);
+constexpr gfx::Pixel kBluePixel = gfx::pixelFromRgb(kBlue);
+
+class Painting : public WindowTest {
+ protected:
+  // Windows paint themselves in the colour given here.
+  std::map<Hwnd, gfx::ColorRef> colors;
+  Painting() {
+    answer = [this](Hwnd h, MessageId m, WParam, LParam) -> std::optional<LResult> {
+      if (m != WM_PAINT || !colors.contains(h)) return std::nullopt;
+      paintSolid(ws, h, colors[h]);
+      return 0;
+    };
+  }
+  gfx::Pixel at(gfx::Point screen) { return host.screenshot().pixel(screen.x, screen.y); }
+  gfx::Pixel desktop() const { return ws.settings().colors().pixel(gfx::SystemColor::Desktop); }
+  gfx::Pixel systemPixel(gfx::SystemColor c) const { return ws.settings().colors().pixel(c); }
+};
+
+TEST_F(Painting, AChildNeverPaintsOutsideItsParentsClientArea) {
+  const Hwnd parent = topLevel({100, 100, 400, 300});
+  const gfx::Rect client = ws.clientRect(parent);
+  const Hwnd kid = child(parent, {-20, -20, client.right + 20, client.bottom + 20});
+  colors[kid] = kRed;
+  host.processPending();
+  {
+    WindowDc whole = ws.getWindowDC(kid);  // the whole-window context is clipped the same way
+    whole->fillRect({-1000, -1000, 1000, 1000}, kRed);
+  }
+  const gfx::Point clientOrigin = ws.clientToScreen(parent, {0, 0});
+  EXPECT_EQ(at(clientOrigin), kRedPixel);
+  EXPECT_EQ(at(clientOrigin + gfx::Point{client.right - 1, client.bottom - 1}), kRedPixel);
+  EXPECT_NE(at(clientOrigin + gfx::Point{-1, -1}), kRedPixel);  // the frame
+  EXPECT_NE(at({110, 110}), kRedPixel);                           // the caption
+  EXPECT_EQ(at({99, 99}), desktop());
+  EXPECT_EQ(at({400, 300}), desktop());
+}
+
+TEST_F(Painting, ClipSiblingsKeepsALowerSiblingFromOverdrawingAHigherOne) {
+  struct Case {
+    std::uint32_t lowerStyle;
+    gfx::Pixel overlap;
+  };
+  for (const Case& c : {Case{WS_CLIPSIBLINGS, kBluePixel}, Case{0, kGreenPixel}}) {
+    const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+    const Hwnd lower = child(parent, {10, 10, 110, 110}, c.lowerStyle);
+    const Hwnd upper = child(parent, {60, 60, 160, 160});
+    ws.setWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    colors[lower] = kGreen;
+    colors[upper] = kBlue;
+    host.processPending();
+    ws.invalidateRect(lower);  // the lower one paints again, after the upper one
+    host.processPending();
+    EXPECT_EQ(at({80, 80}), c.overlap) << "lower style " << c.lowerStyle;
+    EXPECT_EQ(at({20, 20}), kGreenPixel);
+    EXPECT_EQ(at({150, 150}), kBluePixel);
+    ws.destroyWindow(parent);
+  }
+}
+
+TEST_F(Painting, ChildrenStayOnTopWhenTheirParentRepaints) {
+  for (std::uint32_t parentStyle : {WS_CLIPCHILDREN, 0u}) {
+    const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | parentStyle);
+    const Hwnd kid = child(parent, {50, 50, 100, 100});
+    colors[parent] = kRed;
+    colors[kid] = kBlue;
+    host.processPending();
+    log.clear();
+    ws.invalidateRect(parent);
+    host.processPending();
+    EXPECT_EQ(at({75, 75}), kBluePixel) << parentStyle;
+    EXPECT_EQ(at({10, 10}), kRedPixel) << parentStyle;
+    // Only a parent that paints over its children makes them paint again.
+    EXPECT_EQ(loggedOf(WM_PAINT).size(), parentStyle ? 1u : 2u) << parentStyle;
+    ws.destroyWindow(parent);
+  }
+}
+
+TEST_F(Painting, InvalidationsCoalesceIntoOnePaintOfTheirUnion) {
+  const Hwnd h = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  host.processPending();
+  std::vector<gfx::Region> painted;
+  answer = [&](Hwnd hw, MessageId m, WParam, LParam) -> std::optional<LResult> {
+    if (m != WM_PAINT) return std::nullopt;
+    PaintInfo info;
+    ws.beginPaint(hw, info);
+    painted.push_back(info.region);
+    return 0;
+  };
+  const gfx::Rect a{10, 10, 50, 50}, b{40, 40, 90, 90}, c{200, 0, 210, 300};
+  ws.invalidateRect(h, a);
+  ws.invalidateRect(h, b);
+  ws.invalidateRect(h, c);
+  ws.invalidateRect(h, a);
+  EXPECT_EQ(ws.updateRegion(h), gfx::Region(a).united(gfx::Region(b)).united(gfx::Region(c)));
+  host.processPending();
+  ASSERT_EQ(painted.size(), 1u);
+  EXPECT_EQ(painted[0], gfx::Region(a).united(gfx::Region(b)).united(gfx::Region(c)));
+  EXPECT_TRUE(ws.updateRegion(h).isEmpty());
+}
+
+TEST_F(Painting, EraseComesBeforePaintOnlyWhenAsked) {
+  const Hwnd h = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  host.processPending();
+  for (bool erase : {true, false}) {
+    log.clear();
+    ws.invalidateRect(h, std::nullopt, erase);
+    host.processPending();
+    const auto seen = logged({WM_ERASEBKGND, WM_PAINT});
+    if (erase) {
+      EXPECT_EQ(seen, (std::vector<std::pair<Hwnd, MessageId>>{{h, WM_PAINT}, {h, WM_ERASEBKGND}}));
+    } else {
+      EXPECT_EQ(seen, (std::vector<std::pair<Hwnd, MessageId>>{{h, WM_PAINT}}));
+    }
+  }
+}
+
+TEST_F(Painting, APaintHandlerThatDoesNotValidateIsNotAskedAgain) {
+  const Hwnd h = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  answer = [](Hwnd, MessageId m, WParam, LParam) -> std::optional<LResult> {
+    if (m == WM_PAINT) return 0;  // neither beginPaint nor validate
+    return std::nullopt;
+  };
+  host.processPending();
+  EXPECT_EQ(loggedOf(WM_PAINT).size(), 1u);
+  EXPECT_TRUE(ws.updateRegion(h).isEmpty());
+}
+
+TEST_F(Painting, HiddenWindowsArePaintedWhenShown) {
+  const Hwnd h = topLevel({0, 0, 100, 100}, WS_POPUP);
+  colors[h] = kGreen;
+  ws.invalidateRect(h);
+  host.processPending();
+  EXPECT_TRUE(loggedOf(WM_PAINT).empty());
+  ws.showWindow(h, SW_SHOW);
+  host.processPending();
+  EXPECT_EQ(loggedOf(WM_PAINT).size(), 1u);
+  EXPECT_EQ(at({50, 50}), kGreenPixel);
+}
+
+TEST_F(Painting, TheDefaultFrameShowsTheCaptionInTheActivationColours) {
+  const Hwnd a = topLevel({0, 0, 200, 150});
+  host.processPending();
+  const gfx::Rect caption{4, 4, 196, 22};  // inside the sizing border
+  const gfx::Point captionStart{caption.left, caption.top + 5};
+  EXPECT_EQ(at(captionStart), systemPixel(gfx::SystemColor::ActiveCaption));
+  EXPECT_EQ(at(ws.clientToScreen(a, {5, 5})), kBackground);
+  topLevel({300, 300, 400, 400});  // takes the activation
+  host.processPending();
+  EXPECT_EQ(at(captionStart), systemPixel(gfx::SystemColor::InactiveCaption));
+  EXPECT_EQ(at({0, 75}), systemPixel(gfx::SystemColor::Light3D));  // the raised outer edge
+}
+
+TEST_F(Painting, AWindowRegionClipsPaintingAndPresentation) {
+  const Hwnd h = topLevel({100, 100, 200, 200}, WS_POPUP | WS_VISIBLE);
+  colors[h] = kRed;
+  ws.setWindowRegion(h, gfx::Region({20, 20, 80, 80}));
+  host.processPending();
+  EXPECT_EQ(at({150, 150}), kRedPixel);
+  EXPECT_EQ(at({110, 110}), desktop());
+  EXPECT_EQ(ws.windowFromPoint({110, 110}), Hwnd{});
+  EXPECT_EQ(ws.windowFromPoint({150, 150}), h);
+}
+
+TEST_F(Painting, TheSurfaceReportsWhatChangedOnce) {
+  const Hwnd h = topLevel({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  host.processPending();
+  ws.takeDamage(h);
+  colors[h] = kRed;
+  ws.invalidateRect(h, gfx::Rect{10, 20, 30, 40});
+  host.processPending();
+  EXPECT_EQ(ws.takeDamage(h), gfx::Region({10, 20, 30, 40}));
+  EXPECT_TRUE(ws.takeDamage(h).isEmpty());
+}
+
+TEST_F(Painting, UpdateWindowPaintsTheWindowAndItsChildrenAtOnce) {
+  const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  const Hwnd kid = child(parent, {10, 10, 50, 50});
+  log.clear();
+  ws.updateWindow(parent);
+  EXPECT_EQ(logged({WM_PAINT}), (std::vector<std::pair<Hwnd, MessageId>>{{parent, WM_PAINT}, {kid, WM_PAINT}}));
+  log.clear();
+  ws.redrawWindow(kid, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_EQ(logged({WM_NCPAINT, WM_PAINT}), (std::vector<std::pair<Hwnd, MessageId>>{{kid, WM_NCPAINT}, {kid, WM_PAINT}}));
+}
+
+TEST_F(Painting, PrintDrawsAWindowAndItsChildrenIntoAnyContext) {
+  const Hwnd parent = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_BORDER);
+  const Hwnd kid = child(parent, {10, 10, 30, 30});
+  answer = [&](Hwnd h, MessageId m, WParam w, LParam) -> std::optional<LResult> {
+    if (m != WM_PRINTCLIENT) return std::nullopt;
+    dcFromWParam(w)->fillRect({0, 0, 1000, 1000}, h == kid ? kBlue : kGreen);
+    return 0;
+  };
+  gfx::Bitmap picture(100, 100, 0);
+  gfx::DeviceContext dc(picture);
+  ws.sendMessage(parent, WM_PRINT, pointerToWParam(&dc), PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(picture.pixel(0, 0), systemPixel(gfx::SystemColor::WindowFrame));
+  EXPECT_EQ(picture.pixel(5, 5), kGreenPixel);
+  EXPECT_EQ(picture.pixel(1 + 15, 1 + 15), kBluePixel);  // child at (10,10) in the client at (1,1)
+  EXPECT_EQ(picture.pixel(1 + 30, 1 + 30), kGreenPixel);
+}
+
+}  // namespace
+}  // namespace dz::wm::testing
