@@ -81,7 +81,11 @@ bool WindowSystem::callMessageFilter(Message& m, int code) {
 bool WindowSystem::runModalLoop(const std::function<bool()>& done, int filterCode) {
   while (!done()) {
     Message m;
-    if (!getMessage(m)) {
+    if (!peekMessage(m, true)) {
+      idle();  // what the host did while waiting may have ended the loop
+      continue;
+    }
+    if (m.message == WM_QUIT) {
       postQuitMessage(int(m.wParam));
       return false;
     }

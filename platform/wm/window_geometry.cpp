@@ -120,8 +120,21 @@ WindowPlacement WindowSystem::placement(Hwnd h) const {
 void WindowSystem::restack(Window& w, Hwnd insertAfter) {
   Window& p = *find(w.parent);
   std::vector<Hwnd>& list = p.children;
-  std::erase(list, w.handle);
   const bool topLevel = isTopLevel(w);
+  // A top-level window takes the windows it owns along, keeping them above it.
+  std::vector<Hwnd> group;
+  if (topLevel) {
+    for (Hwnd h : list) {
+      for (Hwnd o = owner(h); o; o = owner(o)) {
+        if (o == w.handle) {
+          group.push_back(h);
+          break;
+        }
+      }
+    }
+  }
+  group.push_back(w.handle);
+  std::erase_if(list, [&](Hwnd h) { return std::find(group.begin(), group.end(), h) != group.end(); });
   if (topLevel && insertAfter == HWND_TOPMOST) w.exStyle |= WS_EX_TOPMOST;
   if (topLevel && insertAfter == HWND_NOTOPMOST) w.exStyle &= ~WS_EX_TOPMOST;
   auto pos = list.begin();
@@ -131,7 +144,7 @@ void WindowSystem::restack(Window& w, Hwnd insertAfter) {
     const auto sibling = std::find(list.begin(), list.end(), insertAfter);
     if (sibling != list.end()) pos = sibling + 1;
   }
-  list.insert(pos, w.handle);
+  list.insert(pos, group.begin(), group.end());
   if (topLevel) normalizeTopLevels();
 }
 
