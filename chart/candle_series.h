@@ -38,6 +38,9 @@ class TCandleSeries : public TOHLCSeries {
   // those are equal too.
   ColorRef CandleColor(int index) const;
 
+  // One candle in the style's shape (candle_draw.cpp).
+  void DrawPoint(const TSeriesDrawTarget& target, int index) override;
+
   // With csLine only the closes count.
   double MinYValue() const override;
   double MaxYValue() const override;
@@ -55,6 +58,8 @@ class TCandleSeries : public TOHLCSeries {
   bool fShowOpenTick = true;
   bool fShowCloseTick = true;
   TChartPen fHighLowPen;
+  // csLine: the close point of the candle drawn before, during one drawing pass.
+  gfx::Point fPreviousClose;
 };
 
 }  // namespace dz::chart

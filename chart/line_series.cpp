@@ -16,7 +16,9 @@ TCustomSeries::TCustomSeries(std::string name, bool drawsLines)
     : TChartSeries(std::move(name)),
       fPointer(RepaintOnChange()),
       fOutLine(RepaintOnChange(), clBlack, false),
-      fDrawsLines(drawsLines) {}
+      fDrawsLines(drawsLines) {
+  SetExtendPastEdge(true);
+}
 
 void TCustomSeries::SetColorEachLine(bool value) {
   if (StoreIfChanged(fColorEachLine, value)) Repaint();

@@ -34,11 +34,18 @@ class TCustomSeries : public TChartSeries {
   void HorizontalMargins(int& left, int& right) const override;
   void VerticalMargins(int& top, int& bottom) const override;
 
+  // Joins the point to the one drawn before it (line_draw.cpp); the first point of a pass that
+  // has points before it starts at the plot's edge. Markers are not drawn.
+  void DrawPoint(const TSeriesDrawTarget& target, int index) override;
+
  protected:
   TCustomSeries(std::string name, bool drawsLines);
 
  private:
   void WidenForLines(int& first, int& second) const;
+  // The pixel height of the line from point index - 1 to point index at horizontal pixel x.
+  int EntryHeight(int index, int x) const;
+  void DrawSegmentTo(TChartCanvas& canvas, int x, int y, ColorRef color);
 
   TSeriesPointer fPointer;
   TChartPen fOutLine;
@@ -46,6 +53,11 @@ class TCustomSeries : public TChartSeries {
   bool fStairs = false;
   bool fInvertedStairs = false;
   bool fDrawsLines;
+
+  // The point drawn just before, during one drawing pass.
+  int fPreviousX = 0;
+  int fPreviousY = 0;
+  ColorRef fPreviousColor = clBlack;
 };
 
 class TLineSeries : public TCustomSeries {

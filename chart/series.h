@@ -12,10 +12,18 @@
 #include "chart/chart_element.h"
 #include "chart/point_extras.h"
 #include "chart/value_list.h"
+#include "platform/gfx/geometry.h"
 
 namespace dz::chart {
 
+class TChartCanvas;
 class TChartFunction;
+
+// What a series draws with during one paint: the chart's canvas and plot rectangle.
+struct TSeriesDrawTarget {
+  TChartCanvas& Canvas;
+  gfx::Rect PlotRect;
+};
 
 // What a series tells its dependants.
 enum class TDependantEvent { SourceCleared, PointAdded, PointDeleted, SourceRefreshed, PointsModified };
@@ -145,6 +153,30 @@ class TChartSeries : public TCustomChartElement {
   virtual void HorizontalMargins(int& /*left*/, int& /*right*/) const {}
   virtual void VerticalMargins(int& /*top*/, int& /*bottom*/) const {}
 
+  // --- Display (series_display.cpp) ---------------------------------------------------------
+  // Whether the series is drawn on `axis` (its own axis, or both axes of that direction).
+  bool DrawnOnAxis(const TChartAxis& axis) const;
+  // Pixels of point `index` on the series' horizontal and vertical axes; needs a chart.
+  int XScreenPos(int index) const;
+  int YScreenPos(int index) const;
+
+  // The points drawn: those whose X lies between the plot's left and right edges, plus one
+  // beyond the right edge with ExtendPastEdge. -1, -1 when there is none.
+  int FirstVisible() const { return fFirstVisible; }
+  int LastVisible() const { return fLastVisible; }
+  void ComputeVisibleRange(const gfx::Rect& plotRect);
+  // False: every point is drawn, whatever the axis shows.
+  bool ClipToVisible() const { return fClipToVisible; }
+  void SetClipToVisible(bool value);
+  bool ExtendPastEdge() const { return fExtendPastEdge; }
+  void SetExtendPastEdge(bool value);
+
+  // Points are drawn left to right unless the horizontal axis is inverted.
+  bool DrawsAscending() const;
+  // DrawPoint for FirstVisible .. LastVisible in drawing order.
+  virtual void DrawAllPoints(const TSeriesDrawTarget& target);
+  virtual void DrawPoint(const TSeriesDrawTarget& /*target*/, int /*index*/) {}
+
  protected:
   // Descendants create their extra lists here (index 2 on, in creation order); AddPoint stores
   // the PendingValue of each extra list, so a descendant sets those before calling it.
@@ -188,6 +220,11 @@ class TChartSeries : public TCustomChartElement {
   TVertAxis fVertAxis = TVertAxis::aLeftAxis;
   TChartAxis* fHorizAxisLink = nullptr;
   TChartAxis* fVertAxisLink = nullptr;
+
+  int fFirstVisible = -1;
+  int fLastVisible = -1;
+  bool fClipToVisible = true;
+  bool fExtendPastEdge = false;
 };
 
 }  // namespace dz::chart

@@ -1,0 +1,270 @@
+#include "chart/chart.h"
+
+#include <algorithm>
+
+#include "chart/series.h"
+
+namespace dz::chart {
+namespace {
+
+// A bevel's colours: raised bevels are light at the top and left, lowered ones the reverse.
+struct BevelColors {
+  ColorRef topLeft;
+  ColorRef bottomRight;
+};
+
+BevelColors ColorsOf(TBevelCut cut) {
+  if (cut == TBevelCut::bvRaised) return {gfx::clBtnHighlight, gfx::clBtnShadow};
+  return {gfx::clBtnShadow, gfx::clBtnHighlight};
+}
+
+// Switches the chart's repaint requests off for one pass and back on when the pass ends, also
+// when it ends by an exception; the frame then still reaches its target.
+class PaintPass {
+ public:
+  PaintPass(TChart& chart, gfx::DeviceContext& target, const gfx::Rect& rect)
+      : fChart(chart), fTarget(target), fRect(rect), fAutoRepaint(chart.AutoRepaint()) {
+    fChart.SetAutoRepaint(false);
+  }
+  ~PaintPass() {
+    fChart.Canvas().PresentFrame(fTarget, fRect);
+    fChart.SetAutoRepaint(fAutoRepaint);
+  }
+  PaintPass(const PaintPass&) = delete;
+  PaintPass& operator=(const PaintPass&) = delete;
+
+ private:
+  TChart& fChart;
+  gfx::DeviceContext& fTarget;
+  gfx::Rect fRect;
+  bool fAutoRepaint;
+};
+
+}  // namespace
+
+TChart::TChart(gfx::FontEngine& fonts, const gfx::SystemColorTable& colors)
+    : fCanvas(fonts, colors),
+      fBorder(RepaintOnChange(), clBlack, false),
+      fAxes{std::make_unique<TChartAxis>(*this, TAxisPlace::Bottom), std::make_unique<TChartAxis>(*this, TAxisPlace::Top),
+            std::make_unique<TChartAxis>(*this, TAxisPlace::Left), std::make_unique<TChartAxis>(*this, TAxisPlace::Right)},
+      fTitle(RepaintOnChange(), true),
+      fSubTitle(RepaintOnChange(), true),
+      fFoot(RepaintOnChange(), false),
+      fSubFoot(RepaintOnChange(), false),
+      fBackWall(RepaintOnChange(), clSilver, true) {
+  fBorder.SetEndStyle(TPenEndStyle::esFlat);
+  fAutoRepaint = true;
+}
+
+TChart::~TChart() {
+  fAutoRepaint = false;
+  while (!fSeries.empty()) fSeries.back()->SetParentChart(nullptr);
+}
+
+// ---- size and painting ----------------------------------------------------------------------
+
+void TChart::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == fWidth && height == fHeight) return;
+  fWidth = width;
+  fHeight = height;
+  fCanvas.MarkDirty();  // the picture of the old size must not be copied, repaint requests or not
+  RequestRepaint();
+}
+
+void TChart::Paint(gfx::DeviceContext& target) {
+  if (!fCanvas.RepaintFromBuffer(target)) DrawChart(target, {0, 0, fWidth, fHeight});
+}
+
+void TChart::DrawChart(gfx::DeviceContext& target, const gfx::Rect& rect) {
+  fPanelRect = fCanvas.BeginFrame(target, rect);
+  const PaintPass pass(*this, target, rect);
+  ComputePlotRectFromMargins();
+  NormalisePlotRect();
+
+  PaintPanel();
+  RunEvent(fOnBeforeDrawChart);
+  DrawTitles();
+  NormalisePlotRect();
+  LayOutAxes();
+  if (fView3DWalls && fBackWall.Visible()) fBackWall.Draw(fCanvas, fPlotRect);
+  if (fAxisBehind) DrawAxes();
+  DrawSeries();
+  if (!fAxisBehind) DrawAxes();
+  fCanvas.ResetTools();
+  RunEvent(fOnAfterDraw);
+}
+
+void TChart::ComputePlotRectFromMargins() {
+  int frame = fBorderWidth;
+  if (fBevelInner != TBevelCut::bvNone) frame += fBevelWidth;
+  if (fBevelOuter != TBevelCut::bvNone) frame += fBevelWidth;
+  if (fBorder.Visible()) frame += fBorder.Width();
+  const int width = fPanelRect.width();
+  const int height = fPanelRect.height();
+  gfx::Rect margins = fMargins;
+  if (fMarginUnits == TChartUnits::muPercent)
+    margins = {fMargins.left * width / 100, fMargins.top * height / 100, fMargins.right * width / 100,
+               fMargins.bottom * height / 100};
+  fPlotRect = {fPanelRect.left + frame + margins.left, fPanelRect.top + frame + margins.top,
+               fPanelRect.right - frame - margins.right, fPanelRect.bottom - frame - margins.bottom};
+}
+
+void TChart::NormalisePlotRect() {
+  fPlotRect.left = std::max(fPlotRect.left, fPanelRect.left);
+  fPlotRect.top = std::max(fPlotRect.top, fPanelRect.top);
+  if (fPlotRect.right < fPlotRect.left) fPlotRect.right = fPlotRect.left + 1;
+  if (fPlotRect.right == fPlotRect.left) fPlotRect.right = fPlotRect.left + std::max(fWidth, 1);
+  if (fPlotRect.bottom < fPlotRect.top) fPlotRect.bottom = fPlotRect.top + 1;
+  if (fPlotRect.bottom == fPlotRect.top) fPlotRect.bottom = fPlotRect.top + std::max(fHeight, 1);
+}
+
+void TChart::PaintPanel() {
+  if (fColor != clNone) fCanvas.FillColor(fPanelRect, fColor);
+  PaintBorderAndBevels(fPanelRect);
+}
+
+void TChart::PaintBorderAndBevels(gfx::Rect r) {
+  fCanvas.SetBrushClear();
+  if (fBorder.Visible()) {
+    fCanvas.ApplyPen(fBorder);
+    if (fBorderRound >= 1)
+      fCanvas.DrawRoundRect({r.left, r.top, r.right - 1, r.bottom - 1}, fBorderRound, fBorderRound);
+    else
+      fCanvas.DrawRect(r);
+    r = r.inflated(-fBorder.Width(), -fBorder.Width());
+  }
+  const auto bevel = [&](TBevelCut cut) {
+    if (cut == TBevelCut::bvNone) return;
+    const BevelColors colors = ColorsOf(cut);
+    if (fBorderRound > 0) {
+      fCanvas.SetPlainPen(colors.topLeft);
+      fCanvas.DrawRoundRect(r, fBorderRound, fBorderRound);
+    } else {
+      fCanvas.DrawBevelFrame(r, colors.topLeft, fBevelWidth, colors.bottomRight);
+    }
+    r = r.inflated(-fBevelWidth, -fBevelWidth);
+  };
+  bevel(fBevelOuter);
+  if (fBorderWidth > 0 && fColor != clNone) {
+    const int w = fBorderWidth;
+    fCanvas.FillColor({r.left, r.top, r.right, r.top + w}, fColor);
+    fCanvas.FillColor({r.left, r.bottom - w, r.right, r.bottom}, fColor);
+    fCanvas.FillColor({r.left, r.top, r.left + w, r.bottom}, fColor);
+    fCanvas.FillColor({r.right - w, r.top, r.right, r.bottom}, fColor);
+  }
+  r = r.inflated(-fBorderWidth, -fBorderWidth);
+  bevel(fBevelInner);
+}
+
+void TChart::DrawTitles() {
+  for (TChartTitle* title : {&fTitle, &fSubTitle, &fFoot, &fSubFoot}) {
+    title->DrawAndTakeRoom(fCanvas, fPlotRect);
+    NormalisePlotRect();
+  }
+}
+
+void TChart::LayOutAxes() {
+  for (auto& axis : fAxes) axis->ComputeRange();
+  for (auto& axis : fAxes) axis->ComputeSpan(fPlotRect);
+  for (auto& axis : fAxes)
+    if (axis->VisibleNow()) axis->TakeRoom(fPlotRect);
+  NormalisePlotRect();
+  for (auto& axis : fAxes) axis->ComputeSpan(fPlotRect);
+  for (auto& axis : fAxes) axis->WidenForSeriesMargins();
+}
+
+void TChart::DrawAxes() {
+  RunEvent(fOnBeforeDrawAxes);
+  for (auto& axis : fAxes)
+    if (axis->VisibleNow()) axis->DrawAxis(fPlotRect);
+}
+
+void TChart::DrawSeries() {
+  RunEvent(fOnBeforeDrawSeries);
+  const TSeriesDrawTarget target{fCanvas, fPlotRect};
+  for (TChartSeries* series : fSeries) {
+    if (!series->Active()) continue;
+    series->ComputeVisibleRange(fPlotRect);
+    if (series->FirstVisible() < 0) continue;
+    if (fClipPoints) fCanvas.ClipTo({fPlotRect.left, fPlotRect.top, fPlotRect.right, fPlotRect.bottom + 1});
+    series->DrawAllPoints(target);
+    if (fClipPoints) fCanvas.RemoveClip();
+  }
+}
+
+// ---- settings -------------------------------------------------------------------------------
+
+void TChart::SetMonochrome(bool value) {
+  if (value == fCanvas.Monochrome()) return;
+  fCanvas.SetMonochrome(value);
+  RequestRepaint();
+}
+
+void TChart::SetBufferedDisplay(bool value) {
+  if (value == fCanvas.BufferedDisplay()) return;
+  fCanvas.SetBufferedDisplay(value);
+  RequestRepaint();
+}
+
+void TChart::SetChart3DPercent(int value) {
+  if (value < 1 || value > 100) throw ChartException("3D effect percent must be between 1 and 100");
+  Set(fChart3DPercent, value);
+}
+
+void TChart::SetMaxPointsPerPage(int value) {
+  if (value < 0) throw ChartException("MaxPointsPerPage must be >= 0");
+  Set(fMaxPointsPerPage, value);
+}
+
+void TChart::SetFormatSettings(fw::FormatSettings value) {
+  fFormatSettings = std::move(value);
+  RequestRepaint();
+}
+
+// ---- ChartHost ------------------------------------------------------------------------------
+
+void TChart::RequestRepaint() {
+  if (!fAutoRepaint) return;
+  fCanvas.MarkDirty();
+  if (fOnInvalidate) fOnInvalidate();
+}
+
+void TChart::SeriesChanged(TChartSeries&) { RequestRepaint(); }
+
+void TChart::InsertSeries(TChartSeries& series) {
+  fSeries.push_back(&series);
+  RequestRepaint();
+}
+
+void TChart::RemoveSeries(TChartSeries& series) {
+  std::erase(fSeries, &series);
+  RequestRepaint();
+}
+
+TChartAxis* TChart::StandardAxis(TAxisPlace place) {
+  switch (place) {
+    case TAxisPlace::Bottom: return &BottomAxis();
+    case TAxisPlace::Top: return &TopAxis();
+    case TAxisPlace::Left: return &LeftAxis();
+    case TAxisPlace::Right: return &RightAxis();
+  }
+  return &BottomAxis();
+}
+
+ColorRef TChart::FreeSeriesColor(const TChartSeries& series, bool checkBackground) const {
+  const int count = int(kDefaultPalette.size());
+  ColorRef color = PaletteColor(0);
+  for (int i = 0; i < count; ++i) {
+    color = PaletteColor(i);
+    const bool used = std::any_of(fSeries.begin(), fSeries.end(), [&](const TChartSeries* other) {
+      return other != &series && other->SeriesColor() == color;
+    });
+    const bool background = checkBackground && (color == fColor || color == fBackWall.Color());
+    if (!used && !background) return color;
+  }
+  return color;
+}
+
+}  // namespace dz::chart
