@@ -198,7 +198,7 @@ bool WindowSystem::setWindowPos(Hwnd h, Hwnd insertAfter, int x, int y, int cx, 
   flags = pos.flags;
   const gfx::Rect oldRect = w->rect;
   const gfx::Rect oldClient = w->client;
-  const gfx::Rect newRect = gfx::Rect::fromSize(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0));
+  const gfx::Rect newRect = gfx::Rect::fromSize(pos.x, pos.y, clampWindowExtent(pos.cx), clampWindowExtent(pos.cy));
   const bool sized = newRect.size() != oldRect.size();
   const bool moved = newRect.topLeft() != oldRect.topLeft();
   const bool frameChanged = (flags & SWP_FRAMECHANGED) != 0;

@@ -23,7 +23,7 @@ gfx::Rect WindowSystem::defaultCreateRect(const CreateStruct& cs) const {
     cx = child ? 0 : screen.width * 3 / 4;
     cy = child ? 0 : screen.height * 3 / 4;
   }
-  return gfx::Rect::fromSize(x, y, std::max(cx, 0), std::max(cy, 0));
+  return gfx::Rect::fromSize(x, y, clampWindowExtent(cx), clampWindowExtent(cy));
 }
 
 Hwnd WindowSystem::createWindow(std::uint32_t exStyle, std::string_view className, std::string_view text,

@@ -57,6 +57,12 @@ struct Window {
   bool disabledStyle() const { return (style & WS_DISABLED) != 0; }
 };
 
+// The largest width or height a window can have: a top-level window's surface is a bitmap of
+// its size, and a runaway size from bad data must not allocate gigabytes.
+constexpr int kMaxWindowExtent = 16384;
+
+inline int clampWindowExtent(int extent) { return std::clamp(extent, 0, kMaxWindowExtent); }
+
 // A client rectangle (window coordinates) kept inside a window of the given size.
 inline gfx::Rect clampClientRect(const gfx::Rect& r, gfx::Size size) {
   const int left = std::clamp(r.left, 0, size.width);

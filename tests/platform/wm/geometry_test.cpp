@@ -105,6 +105,10 @@ TEST_F(Geometry, PositionChangesSendMoveAndSizeOnlyForWhatChanged) {
   };
   ws.moveWindow(h, {0, 0, 300, 300});
   EXPECT_EQ(ws.windowRect(h), (gfx::Rect{0, 0, 50, 300}));
+  // Sizes from bad data are kept within bounds rather than allocating a giant surface.
+  answer = nullptr;
+  ws.moveWindow(h, {0, 0, 1 << 30, -5});
+  EXPECT_EQ(ws.windowRect(h).size(), (gfx::Size{kMaxWindowExtent, 0}));
 }
 
 TEST_F(Geometry, MaximiseMinimiseAndRestore) {
