@@ -32,7 +32,10 @@ gfx::Pen PlainPen(ColorRef color) {
 
 // A reversed pair of edges spans both of them; an ordered pair leaves out the second.
 void OrderEdges(int& first, int& second) {
-  if (second < first) std::swap(first, ++second);
+  if (second >= first) return;
+  const int low = second;
+  second = first + 1;
+  first = low;
 }
 
 }  // namespace
