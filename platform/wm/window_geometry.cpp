@@ -237,10 +237,12 @@ bool WindowSystem::setWindowPos(Hwnd h, Hwnd insertAfter, int x, int y, int cx, 
   if (topLevel && !(flags & SWP_NOACTIVATE) && isShownOnScreen(h)) activate(h, false);
   if (!(w = find(h))) return true;
 
+  // WM_MOVE and WM_SIZE follow when the window or its client area moved or changed size.
   WindowPos changed = pos;
   const bool clientMoved = oldRect.topLeft() + oldClient.topLeft() != newRect.topLeft() + newClient.topLeft();
   const bool clientSized = oldClient.size() != newClient.size();
-  changed.flags = (flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE) | (clientSized ? 0 : SWP_NOSIZE);
+  changed.flags = (flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (moved || clientMoved ? 0 : SWP_NOMOVE) |
+                  (sized || clientSized ? 0 : SWP_NOSIZE);
   sendMessage(h, WM_WINDOWPOSCHANGED, 0, pointerToLParam(&changed));
   updateMouseTracking();
   return true;

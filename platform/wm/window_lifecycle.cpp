@@ -176,6 +176,25 @@ void WindowSystem::forgetWindow(Hwnd h) {
   windows_.erase(h);
 }
 
+Hwnd WindowSystem::setParent(Hwnd h, Hwnd newParent) {
+  Window* w = find(h);
+  Window* p = find(newParent);
+  if (!w || !p || isTopLevel(*w) || h == desktop_ || newParent == desktop_ || newParent == h ||
+      isChild(h, newParent)) {
+    return {};
+  }
+  const Hwnd oldParent = w->parent;
+  if (oldParent == newParent) return oldParent;
+  const bool wasShown = isShownOnScreen(h);
+  if (wasShown) invalidateInternal(*find(oldParent), shapeInParent(*w), true, false, true);
+  unlinkFromParent(*w);
+  w->parent = newParent;
+  linkIntoParent(*w, HWND_TOP);
+  if (!isShownOnScreen(h)) loseInputInside(h);
+  if ((w = find(h)) && isShownOnScreen(h)) invalidateWhole(*w);
+  return oldParent;
+}
+
 void WindowSystem::linkIntoParent(Window& w, Hwnd insertAfter) { restack(w, insertAfter); }
 
 void WindowSystem::unlinkFromParent(Window& w) {

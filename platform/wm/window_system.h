@@ -164,6 +164,10 @@ class WindowSystem {
   bool setExStyle(Hwnd h, std::uint32_t exStyle);
   // Null for a top-level window.
   Hwnd parent(Hwnd h) const;
+  // Moves a child window (keeping its rectangle's values) to the top of another window's
+  // children. Returns the old parent; null, changing nothing, unless both are live, h is a
+  // child window and the new parent is not h or one of its descendants.
+  Hwnd setParent(Hwnd h, Hwnd newParent);
   Hwnd owner(Hwnd h) const;
   // The top-level window a window belongs to (itself when top-level).
   Hwnd topLevelOf(Hwnd h) const;

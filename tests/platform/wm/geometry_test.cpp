@@ -54,6 +54,21 @@ TEST_F(Geometry, CoordinatesMapBetweenWindowsAndTheScreen) {
   EXPECT_EQ(ws.rectInParent(b), (gfx::Rect{100, 100, 150, 150}));
 }
 
+TEST_F(Geometry, AChildCanMoveToAnotherParentButNotIntoItself) {
+  const Hwnd first = topLevel({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const Hwnd second = topLevel({300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
+  const Hwnd kid = child(first, {10, 10, 50, 50});
+  const Hwnd grandchild = child(kid, {1, 1, 5, 5});
+  EXPECT_EQ(ws.setParent(kid, second), first);
+  EXPECT_EQ(ws.parent(kid), second);
+  EXPECT_TRUE(ws.children(first).empty());
+  EXPECT_EQ(ws.windowRect(kid), (gfx::Rect{310, 10, 350, 50}));
+  EXPECT_EQ(ws.topLevelOf(grandchild), second);
+  EXPECT_FALSE(ws.setParent(kid, grandchild));
+  EXPECT_FALSE(ws.setParent(first, second));  // top-level windows stay top-level
+  EXPECT_EQ(ws.parent(kid), second);
+}
+
 TEST_F(Geometry, TopmostWindowsStayAboveAndOwnedWindowsAboveTheirOwner) {
   const Hwnd topmost = topLevel({0, 0, 50, 50}, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST);
   const Hwnd a = topLevel({0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
