@@ -4,6 +4,7 @@
 // while it runs even when it replaces itself (a subclass releasing itself on WM_NCDESTROY).
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/wm/types.h"

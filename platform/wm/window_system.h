@@ -47,13 +47,16 @@ namespace dz::wm {
 
 class WindowSystem;
 
-// Where windows meet a screen. The message loop calls the host when it has nothing to do.
+// Where windows meet a screen. The message loop calls the host when it has nothing to do,
+// which is when every pending paint is done. A host presents each window of
+// presentationOrder() at windowRect(), shaped by windowRegion(), kept above the others when
+// exStyle() has WS_EX_TOPMOST, from surfaceBitmap(), copying only takeDamage().
 class Host {
  public:
   virtual ~Host() = default;
-  // Present what changed (see WindowSystem::presentationOrder and takeDamage), then wait until
-  // input arrives, queuing it with WindowSystem::post* calls, or until the clock reaches
-  // `deadlineMs` (Clock::monotonicMs) when one is given. May return without queuing anything.
+  // Present what changed, then wait until input arrives, queuing it with the post* calls of
+  // WindowSystem, or until the clock reaches `deadlineMs` (Clock::monotonicMs) when one is
+  // given: the next timer. May return without queuing anything.
   virtual void waitForInput(WindowSystem& windows, std::optional<std::int64_t> deadlineMs) = 0;
 };
 
@@ -269,7 +272,9 @@ class WindowSystem {
   // Returns the previous focus, or null (and changes nothing) when h is dead or disabled.
   Hwnd setFocus(Hwnd h);
   Hwnd activeWindow() const { return input_.active; }
-  // Activates a top-level window; null when the hook refuses or h cannot be activated.
+  // Activates the top-level window of h (null: none) and returns the window that was active.
+  // Hidden and disabled windows are not activated, and the hook may refuse: compare
+  // activeWindow() afterwards when it matters.
   Hwnd setActiveWindow(Hwnd h);
   Hwnd foregroundWindow() const { return input_.active; }
   bool setForegroundWindow(Hwnd h);
