@@ -198,6 +198,20 @@ TEST_F(Input, LeaveTrackingPostsOneLeaveWhenThePointerLeavesTheArea) {
   EXPECT_EQ(loggedOf(WM_MOUSELEAVE).size(), 2u);
 }
 
+TEST_F(Input, NonClientLeaveTrackingEndsWhenThePointerEntersTheClientArea) {
+  const Hwnd framed = topLevel({500, 300, 800, 500});
+  host.moveMouse({600, 310});  // the caption
+  host.processPending();
+  log.clear();
+  ws.trackMouseEvent(framed, TME_LEAVE | TME_NONCLIENT);
+  host.moveMouse({650, 312});
+  host.processPending();
+  EXPECT_TRUE(loggedOf(WM_NCMOUSELEAVE).empty());
+  host.moveMouse({650, 400});  // the client area of the same window
+  host.processPending();
+  EXPECT_EQ(logged({WM_NCMOUSELEAVE, WM_MOUSELEAVE}), (std::vector<std::pair<Hwnd, MessageId>>{{framed, WM_NCMOUSELEAVE}}));
+}
+
 TEST_F(Input, KeysAndCharactersGoToTheFocusAltMakesThemSystemKeys) {
   ws.setFocus(right);
   log.clear();
