@@ -1,0 +1,42 @@
+#pragma once
+// Text helpers of the controls: UTF-8 to code points and back, and measuring and wrapping
+// text in a font without a window.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/dc.h"
+#include "platform/gfx/font.h"
+
+namespace dz::controls {
+
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+void appendUtf8(std::string& out, char32_t c);
+
+// Splits at CR LF, a lone CR or a lone LF.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+class TextMeasure {
+ public:
+  TextMeasure(gfx::FontEngine& fonts, const gfx::FontSpec& font);
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  int width(std::string_view line) const { return dc_.textExtent(line).width; }
+  int lineHeight() const { return dc_.textMetrics().height; }
+  // The widest line and the height of all lines.
+  gfx::Size blockSize(std::string_view text) const;
+  // The text with lines wider than maxWidth broken at spaces, or between characters where a
+  // word alone is too wide and between ideographs. Lines are joined with "\n".
+  std::string wrap(std::string_view text, int maxWidth) const;
+
+ private:
+  std::string wrapLine(std::string_view line, int maxWidth) const;
+
+  gfx::Bitmap scratch_;
+  gfx::DeviceContext dc_;
+};
+
+}  // namespace dz::controls
