@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "chart/series.h"
 
@@ -219,6 +220,11 @@ void TChart::SetMaxPointsPerPage(int value) {
 }
 
 void TChart::SetFormatSettings(fw::FormatSettings value) {
+  const auto fields = [](const fw::FormatSettings& s) {
+    return std::tie(s.DecimalSeparator, s.ThousandSeparator, s.DateSeparator, s.TimeSeparator, s.ShortDateFormat,
+                    s.ShortTimeFormat);
+  };
+  if (fields(value) == fields(fFormatSettings)) return;
   fFormatSettings = std::move(value);
   RequestRepaint();
 }

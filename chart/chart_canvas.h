@@ -5,7 +5,6 @@
 //
 // Charts here are two-dimensional, so the canvas has no depth coordinates.
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "chart/chart_font.h"
@@ -45,7 +44,6 @@ class TChartCanvas {
   void ResetTools();
 
   void SetBackgroundMode(gfx::BackgroundMode mode) { fDevice->setBackgroundMode(mode); }
-  void SetBackgroundColor(ColorRef color) { fDevice->setBackgroundColor(color); }
   // gfx::TextAlign flags.
   void SetTextAnchor(unsigned flags) { fDevice->setTextAlign(flags); }
 
@@ -79,8 +77,6 @@ class TChartCanvas {
   void LineTo(int x, int y) { fDevice->lineTo(x, y); }
   void DrawHorizontalLine(int x0, int x1, int y) { fDevice->line(x0, y, x1, y); }
   void DrawVerticalLine(int x, int y0, int y1) { fDevice->line(x, y0, x, y1); }
-  void DrawPolyline(std::span<const Point> points) { fDevice->polyline(points); }
-  void DrawPolygon(std::span<const Point> points) { fDevice->polygon(points); }
 
   // ---- clipping: one ClipTo is undone by one RemoveClip, which restores the clip before it.
   void ClipTo(const Rect& r);
@@ -102,15 +98,12 @@ class TChartCanvas {
   void MarkDirty() { fDirty = true; }
   bool Dirty() const { return fDirty; }
 
-  // The device drawn on now: the target of the running frame, else the off-screen bitmap's.
-  gfx::DeviceContext& Device() { return *fDevice; }
-  const gfx::DeviceContext& Device() const { return *fDevice; }
-
  private:
   ColorRef Ink(ColorRef color) const { return fMonochrome ? clBlack : color; }
 
   gfx::Bitmap fBuffer;
   gfx::DeviceContext fBufferDevice;
+  // The device drawn on: the target of an unbuffered frame, else the off-screen bitmap's.
   gfx::DeviceContext* fDevice;
   bool fBufferedDisplay = true;
   bool fDirty = true;

@@ -54,6 +54,9 @@ TEST_F(ChartPanel, ATitleTakesItsLineAndEightPixels) {
     }
   }
   EXPECT_GT(blue, 20) << "the title's text in blue above the plot";
+  const int width = chart.Canvas().TextWidthOf("W") + 1 + chart.Canvas().TextWidthOf("豆粕m1809");
+  EXPECT_EQ(chart.Title().Bounds().width(), width / 2 * 2) << "the frame fits the text";
+  EXPECT_EQ(chart.Title().Bounds().top, 10);
 
   chart.Title().SetText({});
   Paint(chart);
@@ -177,6 +180,8 @@ TEST_F(ChartPanel, ATinyPanelKeepsAPlotOfOnePixelAtLeast) {
   Paint(chart);
   EXPECT_GE(chart.PlotRect().width(), 1);
   EXPECT_GE(chart.PlotRect().height(), 1);
+  chart.SetSize(0, 0);
+  EXPECT_TRUE(Paint(chart).isEmpty()) << "nothing to draw, and no failure";
 }
 
 TEST_F(ChartPanel, InvalidSettingsRaiseAndKeepTheValue) {
