@@ -23,7 +23,15 @@ DeviceContext::DeviceContext(Bitmap& target, const SystemColorTable* colors, Fon
 
 // ---- clipping and state
 
-void DeviceContext::setClipRegion(std::optional<Region> deviceRegion) { clip_ = std::move(deviceRegion); }
+void DeviceContext::setOuterClip(std::optional<Region> deviceRegion) {
+  outerClip_ = std::move(deviceRegion);
+  clip_ = outerClip_;
+}
+
+void DeviceContext::setClipRegion(std::optional<Region> deviceRegion) {
+  if (deviceRegion && outerClip_) *deviceRegion &= *outerClip_;
+  clip_ = deviceRegion ? std::move(deviceRegion) : outerClip_;
+}
 
 void DeviceContext::intersectClipRect(const Rect& r) {
   const Region rect(r.offset(origin_));
@@ -45,7 +53,7 @@ DeviceContext::State DeviceContext::saveState() const {
 
 void DeviceContext::restoreState(const State& s) {
   origin_ = s.origin;
-  clip_ = s.clip;
+  setClipRegion(s.clip);
   pen_ = s.pen;
   brush_ = s.brush;
   setFont(s.font);

@@ -108,7 +108,13 @@ class DeviceContext {
   void offsetOrigin(int dx, int dy) { origin_ = origin_ + Point{dx, dy}; }
 
   // ---- clipping (regions in device coordinates; no region = the whole bitmap)
+  // The outer clip is set by whoever makes the context (the window system: a window's visible
+  // region) and becomes the current clip. Every later clip is kept inside it, and removing the
+  // clip falls back to it, so a painter cannot draw outside what the context was made for.
+  const std::optional<Region>& outerClip() const { return outerClip_; }
+  void setOuterClip(std::optional<Region> deviceRegion);
   const std::optional<Region>& clipRegion() const { return clip_; }
+  // The region within the outer clip; nothing means the outer clip itself.
   void setClipRegion(std::optional<Region> deviceRegion);
   void removeClip() { setClipRegion(std::nullopt); }
   // Limits drawing to the part of the current clip inside r (logical coordinates).
@@ -265,7 +271,8 @@ class DeviceContext {
   const SystemColorTable* colors_;
   FontEngine* fonts_;
   Point origin_{};
-  std::optional<Region> clip_;
+  std::optional<Region> outerClip_;
+  std::optional<Region> clip_;  // always inside outerClip_ when that is set
   Pen pen_{};
   Brush brush_{};
   FontSpec fontSpec_{};

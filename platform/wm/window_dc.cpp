@@ -6,21 +6,20 @@ namespace dz::wm {
 
 WindowDc::WindowDc() : surface_(std::make_shared<Surface>()) {
   dc_.emplace(surface_->bitmap);
-  dc_->setClipRegion(gfx::Region());
+  dc_->setOuterClip(gfx::Region());
 }
 
 WindowDc::WindowDc(std::shared_ptr<Surface> surface, const gfx::SystemColorTable* colors,
                    gfx::FontEngine* fonts, gfx::Point origin, gfx::Region clip)
-    : surface_(std::move(surface)), initialClip_(std::move(clip)), live_(true) {
+    : surface_(std::move(surface)), live_(true) {
   dc_.emplace(surface_->bitmap, colors, fonts);
   dc_->setOrigin(origin);
-  dc_->setClipRegion(initialClip_);
+  dc_->setOuterClip(std::move(clip));
 }
 
 WindowDc::WindowDc(WindowDc&& other) noexcept
     : surface_(std::move(other.surface_)),
       dc_(std::move(other.dc_)),
-      initialClip_(std::move(other.initialClip_)),
       live_(std::exchange(other.live_, false)) {
   other.dc_.reset();
 }
@@ -31,7 +30,6 @@ WindowDc& WindowDc::operator=(WindowDc&& other) noexcept {
     surface_ = std::move(other.surface_);
     dc_ = std::move(other.dc_);
     other.dc_.reset();
-    initialClip_ = std::move(other.initialClip_);
     live_ = std::exchange(other.live_, false);
   }
   return *this;
@@ -42,10 +40,8 @@ WindowDc::~WindowDc() { release(); }
 void WindowDc::release() {
   if (!live_) return;
   live_ = false;
-  // Painters narrow the clip; one that widened it still only counts where it may have drawn.
-  gfx::Region touched = initialClip_;
-  if (dc_) touched |= dc_->clipRegion().value_or(gfx::Region(surface_->bitmap.bounds()));
-  surface_->damage |= touched.intersected(gfx::Region(surface_->bitmap.bounds()));
+  // Whatever the painter did with the clip, it could not draw outside the context's outer clip.
+  surface_->damage |= dc_->outerClip()->intersected(gfx::Region(surface_->bitmap.bounds()));
 }
 
 }  // namespace dz::wm

@@ -2,7 +2,8 @@
 // Device contexts of windows. Every top-level window owns a surface: the backing bitmap its
 // whole window tree paints into, and the part of it changed since the host last presented it.
 // A WindowDc draws into the surface at the window's offset, clipped to the window's visible
-// region; what it may have changed is added to the surface's damage when it is released.
+// region (the context's outer clip, which no clip a painter sets can widen); what it may have
+// changed is added to the surface's damage when it is released.
 #include <memory>
 #include <optional>
 
@@ -41,7 +42,6 @@ class WindowDc {
  private:
   std::shared_ptr<Surface> surface_;
   std::optional<gfx::DeviceContext> dc_;
-  gfx::Region initialClip_;
   bool live_ = false;
 };
 

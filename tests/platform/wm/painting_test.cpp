@@ -47,6 +47,36 @@ TEST_F(Painting, AChildNeverPaintsOutsideItsParentsClientArea) {
   EXPECT_EQ(at({400, 300}), desktop());
 }
 
+// A painter may drop or replace the clip of its context; it still cannot leave its window.
+TEST_F(Painting, APainterThatRemovesOrReplacesTheClipStaysInsideItsWindow) {
+  const std::pair<const char*, std::function<void(gfx::DeviceContext&)>> widenings[] = {
+      {"removeClip", [](gfx::DeviceContext& dc) { dc.removeClip(); }},
+      {"setClipRegion", [](gfx::DeviceContext& dc) { dc.setClipRegion(gfx::Region(dc.target().bounds())); }},
+      {"excludeClipRect", [](gfx::DeviceContext& dc) { dc.removeClip(); dc.excludeClipRect({0, 0, 1, 1}); }},
+  };
+  for (const auto& [name, widen] : widenings) {
+    const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+    const Hwnd kid = child(parent, {50, 50, 100, 100});
+    colors[parent] = kGreen;
+    host.processPending();
+    ws.takeDamage(parent);
+    {
+      PaintInfo info;
+      ws.invalidateRect(kid);
+      WindowDc dc = ws.beginPaint(kid, info);
+      widen(dc.dc());
+      dc->fillRect({-1000, -1000, 1000, 1000}, kRed);
+    }
+    EXPECT_EQ(at({51, 51}), kRedPixel) << name;
+    EXPECT_EQ(at({99, 99}), kRedPixel) << name;
+    for (gfx::Point outside : {gfx::Point{49, 49}, gfx::Point{100, 100}, gfx::Point{150, 60}}) {
+      EXPECT_EQ(at(outside), kGreenPixel) << name << " at " << outside.x << "," << outside.y;
+    }
+    EXPECT_EQ(ws.takeDamage(parent).bounds(), (gfx::Rect{50, 50, 100, 100})) << name;
+    ws.destroyWindow(parent);
+  }
+}
+
 TEST_F(Painting, ClipSiblingsKeepsALowerSiblingFromOverdrawingAHigherOne) {
   struct Case {
     std::uint32_t lowerStyle;
