@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "skin/lzh_tree.h"
@@ -173,7 +174,11 @@ std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file,
   if (size < 0 || size > maxSize)
     throw ElzhException("LZH : announced size " + std::to_string(size) + " is outside 0.." +
                         std::to_string(maxSize) + " bytes");
-  return TLZH::decompress(file.subspan(4), std::size_t(size));
+  try {
+    return TLZH::decompress(file.subspan(4), std::size_t(size));
+  } catch (const std::bad_alloc&) {
+    throw ElzhException("LZH : Cannot get memory for dictionary tables");
+  }
 }
 
 std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data) {

@@ -16,10 +16,6 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && asciiLower(a) == asciiLower(b);
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexDigit(char c) {
@@ -85,6 +81,7 @@ void TQuickIni::load(std::string_view text) {
       Line l;
       l.text = std::string(line);
       l.isSection = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+      if (l.isSection) l.lowered = asciiLower(line);
       const std::size_t eq = line.find('=');
       if (eq != std::string_view::npos) {
         l.key = asciiLower(trim(line.substr(0, eq)));
@@ -104,9 +101,9 @@ std::vector<std::string> TQuickIni::sectionNames() const {
 }
 
 std::optional<std::size_t> TQuickIni::findSection(std::string_view section) const {
-  const std::string header = "[" + std::string(section) + "]";
+  const std::string header = asciiLower("[" + std::string(section) + "]");
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].isSection && equalsIgnoringCase(lines_[i].text, header)) return i;
+    if (lines_[i].isSection && lines_[i].lowered == header) return i;
   return std::nullopt;
 }
 

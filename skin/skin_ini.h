@@ -38,6 +38,7 @@ class TQuickIni {
  private:
   struct Line {
     std::string text;      // trimmed
+    std::string lowered;   // the text lowercased, kept for section headers
     std::string key;       // lowercased, trimmed text before the first "=" (empty without "=")
     std::string value;     // trimmed text after the first "="
     bool isSection = false;
