@@ -1,0 +1,104 @@
+#include "platform/host/sdl/native_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/host/sdl/native_ops.h"
+#include "platform/host/sdl/sdl_session.h"
+#include "platform/wm/window_system.h"
+
+namespace dz::host {
+namespace {
+
+// Our Pixel is 0xAARRGGBB in a 32-bit word, which is what SDL calls ARGB8888.
+constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint32 creationFlags(wm::WindowSystem& ws, wm::Hwnd h) {
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (ws.exStyle(h) & wm::WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  // Owned and tool windows have no button of their own on a task bar.
+  if ((ws.exStyle(h) & wm::WS_EX_TOOLWINDOW) || ws.owner(h)) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  return flags;
+}
+
+}  // namespace
+
+NativeWindow::NativeWindow(wm::WindowSystem& ws, wm::Hwnd hwnd)
+    : hwnd_(hwnd), rect_(ws.windowRect(hwnd)), topmost_(ws.exStyle(hwnd) & wm::WS_EX_TOPMOST),
+      title_(ws.storedText(hwnd)) {
+  window_ = SDL_CreateWindow(title_.c_str(), rect_.left, rect_.top, std::max(rect_.width(), 1),
+                             std::max(rect_.height(), 1), creationFlags(ws, hwnd));
+  if (!window_) throw HostError(std::string("cannot create a window: ") + SDL_GetError());
+  sdlId_ = SDL_GetWindowID(window_);
+}
+
+NativeWindow::~NativeWindow() { SDL_DestroyWindow(window_); }
+
+void NativeWindow::update(wm::WindowSystem& ws) {
+  followGeometry(ws);
+  if (!shown_) {
+    // Shaped before it is mapped, so it never shows as a plain rectangle.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    fullPresent_ = true;
+  }
+  presentDamage(ws);
+}
+
+void NativeWindow::followGeometry(wm::WindowSystem& ws) {
+  const gfx::Rect rect = ws.windowRect(hwnd_);
+  if (rect.topLeft() != rect_.topLeft()) SDL_SetWindowPosition(window_, rect.left, rect.top);
+  if (rect.size() != rect_.size()) {
+    SDL_SetWindowSize(window_, std::max(rect.width(), 1), std::max(rect.height(), 1));
+    fullPresent_ = true;
+  }
+  rect_ = rect;
+
+  std::optional<gfx::Region> shape = ws.windowRegion(hwnd_);
+  if (shape != shape_ || !shown_) {
+    setNativeShape(window_, shape);
+    shape_ = std::move(shape);
+  }
+  const bool topmost = ws.exStyle(hwnd_) & wm::WS_EX_TOPMOST;
+  if (topmost != topmost_) {
+    SDL_SetWindowAlwaysOnTop(window_, topmost ? SDL_TRUE : SDL_FALSE);
+    topmost_ = topmost;
+  }
+  std::string title = ws.storedText(hwnd_);
+  if (title != title_) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    title_ = std::move(title);
+  }
+}
+
+void NativeWindow::presentDamage(wm::WindowSystem& ws) {
+  gfx::Region damage = ws.takeDamage(hwnd_);
+  const gfx::Bitmap* bitmap = ws.surfaceBitmap(hwnd_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!bitmap || !surface) return;
+  if (surface != surface_ || fullPresent_) {
+    damage = gfx::Region(bitmap->bounds());
+    surface_ = surface;
+    fullPresent_ = false;
+  }
+  damage &= gfx::Region(gfx::Rect{0, 0, std::min(bitmap->width(), surface->w), std::min(bitmap->height(), surface->h)});
+  if (damage.isEmpty()) return;
+
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  std::vector<SDL_Rect> changed;
+  changed.reserve(damage.rects().size());
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  for (const gfx::Rect& r : damage.rects()) {
+    auto* target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(r.top) * surface->pitch +
+                   std::ptrdiff_t(r.left) * bytesPerPixel;
+    SDL_ConvertPixels(r.width(), r.height(), kBitmapFormat, bitmap->row(r.top) + r.left,
+                      bitmap->width() * int(sizeof(gfx::Pixel)), surface->format->format, target, surface->pitch);
+    changed.push_back({r.left, r.top, r.width(), r.height()});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
+}
+
+}  // namespace dz::host
