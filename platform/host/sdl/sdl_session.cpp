@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace dz::host {
 namespace {
@@ -13,13 +14,13 @@ bool isSet(const char* variable) {
   return value && *value;
 }
 
-std::string noDisplayMessage() {
-  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-    return "no display found (DISPLAY is not set); run it on a desktop or under xvfb-run";
-  }
+// Where there is no display SDL still starts, with a driver that shows nothing.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::string cannotOpenMessage(const char* why) {
   const char* display = std::getenv("DISPLAY");
-  return std::string("cannot open the display") + (isSet("DISPLAY") ? std::string(" ") + display : "") + ": " +
-         SDL_GetError();
+  return std::string("cannot open the display") + (isSet("DISPLAY") ? std::string(" ") + display : "") + " (" +
+         why + "); run it on a desktop or under xvfb-run";
 }
 
 }  // namespace
@@ -33,7 +34,16 @@ SdlSession::SdlSession() {
   // A click that activates a window is also a click in it, as our window system expects.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(noDisplayMessage());
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    throw HostError("no display found (DISPLAY is not set); run it on a desktop or under xvfb-run");
+  }
+  // With only an X display named, SDL need not try the others (SDL_VIDEODRIVER still decides).
+  if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(cannotOpenMessage(SDL_GetError()));
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || showsNothing(driver)) {
+    SDL_Quit();
+    throw HostError(cannotOpenMessage("no video driver that shows windows"));
+  }
   SDL_StartTextInput();
 }
 
