@@ -46,7 +46,7 @@ bool setNativeShape(SDL_Window* window, const std::optional<gfx::Region>& region
     XShapeCombineRectangles(x->display, x->window, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet,
                             Unsorted);
   }
-  XFlush(x->display);
+  XSync(x->display, False);  // in place before anything else reads the screen
   return true;
 }
 
@@ -54,7 +54,7 @@ void raiseNativeWindow(SDL_Window* window) {
   // SDL_RaiseWindow would also ask the window manager to activate the window.
   if (const std::optional<X11Window> x = x11WindowOf(window)) {
     XRaiseWindow(x->display, x->window);
-    XFlush(x->display);
+    XSync(x->display, False);
     return;
   }
   SDL_RaiseWindow(window);
