@@ -8,4 +8,5 @@ cmake --build build-release -j "$(nproc 2>/dev/null || echo 2)"
 if [ -x build-release/app/dedozo ]; then
   exec build-release/app/dedozo
 fi
-exec build-release/tools/gfx-demo --show
+# Until the game exists: the window-system demo.
+exec build-release/tools/wm-demo
