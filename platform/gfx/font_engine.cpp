@@ -135,7 +135,7 @@ class FaceStore {
   FaceStore(const FaceStore&) = delete;
   FaceStore& operator=(const FaceStore&) = delete;
 
-  // The face of a candidate at an em size, made bold or slanted when the spec asks for more
+  // The face of a candidate at an em size, made bold or slanted when the font spec asks for more
   // than the file has.
   SizedFace& face(const Candidate& c, FT_F26Dot6 emSize, const FontSpec& spec) {
     const bool embolden = spec.weight - c.weight >= 200 || (spec.bold() && c.weight < kWeightSemiBold);
@@ -239,7 +239,7 @@ class ResolvedFont final : public Font {
 
   FaceStore& engine_;
   FontSpec spec_;
-  FontSpec effective_;  // the spec after face aliases (weight)
+  FontSpec effective_;  // the font spec after face aliases (weight)
   std::vector<Candidate> candidates_;
   FT_F26Dot6 emSize_ = 0;
   SizedFace* primary_ = nullptr;

@@ -29,7 +29,7 @@ class Font {
   virtual ~Font() = default;
   virtual const FontSpec& spec() const = 0;
   virtual const FontMetrics& metrics() const = 0;
-  // The family name of the face chosen for the spec (before any per-character fallback).
+  // The family name of the face chosen for the font spec (before any per-character fallback).
   virtual std::string familyName() const = 0;
   // The glyph for a character, from the first face that has it (the chosen face, then the
   // fallback faces); a character no face has gets the chosen face's missing-glyph box.
