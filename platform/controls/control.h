@@ -34,7 +34,9 @@ class Control {
   wm::WindowSystem& ws() const { return ws_; }
   Hwnd hwnd() const { return hwnd_; }
   std::uint32_t style() const { return ws_.style(hwnd_); }
-  bool enabled() const { return ws_.isEnabled(hwnd_); }
+  // The control's own enabled state: a control inside a window disabled by a modal dialog
+  // keeps its normal look.
+  bool enabled() const { return !(style() & wm::WS_DISABLED); }
   bool focused() const { return ws_.focus() == hwnd_; }
   gfx::Rect clientRect() const { return ws_.clientRect(hwnd_); }
   LResult defaultProc(MessageId m, WParam w, LParam l) { return ws_.defWindowProc(hwnd_, m, w, l); }

@@ -194,6 +194,7 @@ constexpr std::uint32_t ES_CENTER = 0x1;
 constexpr std::uint32_t ES_RIGHT = 0x2;
 constexpr std::uint32_t ES_PASSWORD = 0x20;   // shows every character as '*'
 constexpr std::uint32_t ES_AUTOHSCROLL = 0x80;  // accepted; the text always scrolls to the caret
+constexpr std::uint32_t ES_NOHIDESEL = 0x100;   // the selection stays marked without the focus
 constexpr std::uint32_t ES_READONLY = 0x800;
 constexpr std::uint32_t ES_NUMBER = 0x2000;   // only the digits 0 to 9 can be typed
 

@@ -107,16 +107,17 @@ class Edit final : public Control {
     dc.setTextColor(textColor);
     dc.textOut(layout.origin, layout.top, shown);
 
+    const bool showSelection = enabled() && (focused() || (style() & ES_NOHIDESEL));
+    if (showSelection && buffer_.hasSelection()) {
+      const int start = buffer_.selectionStart(), end = buffer_.selectionEnd();
+      const gfx::Rect marked{layout.origin + layout.x[std::size_t(start)], layout.top,
+                             layout.origin + layout.x[std::size_t(end)], layout.top + layout.lineHeight};
+      dc.fillRect(marked, gfx::clHighlight);
+      dc.setTextColor(gfx::clHighlightText);
+      dc.textOut(marked.left, layout.top,
+                 encodeUtf8(std::u32string_view(shownText()).substr(std::size_t(start), std::size_t(end - start))));
+    }
     if (focused() && enabled()) {
-      if (buffer_.hasSelection()) {
-        const int start = buffer_.selectionStart(), end = buffer_.selectionEnd();
-        const gfx::Rect marked{layout.origin + layout.x[std::size_t(start)], layout.top,
-                               layout.origin + layout.x[std::size_t(end)], layout.top + layout.lineHeight};
-        dc.fillRect(marked, gfx::clHighlight);
-        dc.setTextColor(gfx::clHighlightText);
-        dc.textOut(marked.left, layout.top,
-                   encodeUtf8(std::u32string_view(shownText()).substr(std::size_t(start), std::size_t(end - start))));
-      }
       const int caretX = layout.origin + layout.x[std::size_t(buffer_.caret())];
       dc.invertRect({caretX, layout.top, caretX + 1, layout.top + layout.lineHeight});
     }

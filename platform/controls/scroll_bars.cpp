@@ -91,7 +91,7 @@ StandardScrollBars::Geometry StandardScrollBars::geometry(int bar) const {
   g.arrow = std::min(ws_.systemMetric(g.vertical ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2);
   g.trackStart = g.arrow;
   g.trackEnd = length - g.arrow;
-  g.enabled = canScroll(s) && ws_.isEnabled(hwnd_);
+  g.enabled = canScroll(s) && !(ws_.style(hwnd_) & WS_DISABLED);
   const int trackLength = g.trackEnd - g.trackStart;
   g.thumbStart = g.thumbEnd = g.trackStart;
   if (!g.enabled || trackLength < kMinThumb) return g;

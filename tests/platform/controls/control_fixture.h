@@ -92,6 +92,13 @@ class ControlTest : public ::testing::Test {
     }
     return out;
   }
+  std::vector<Note> notesOfMessage(MessageId message) const {
+    std::vector<Note> out;
+    for (const Note& n : notes) {
+      if (n.message == message) out.push_back(n);
+    }
+    return out;
+  }
   std::vector<int> codes(MessageId message) const {
     std::vector<int> out;
     for (const Note& n : notes) {
