@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/host/sdl/sdl_keys.h"
+#include "tests/platform/host/sdl_leak_suppressions.h"
 
 namespace dz::host {
 namespace {

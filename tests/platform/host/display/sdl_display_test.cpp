@@ -13,6 +13,7 @@
 
 #include "platform/host/sdl/sdl_host.h"
 #include "tests/platform/host/display/x_screen.h"
+#include "tests/platform/host/sdl_leak_suppressions.h"
 
 namespace dz::host {
 namespace {
