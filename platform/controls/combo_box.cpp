@@ -397,7 +397,8 @@ class ComboBox final : public Control {
         if (!info) return 0;
         info->item = itemRect();
         info->button = buttonRect();
-        info->buttonState = buttonPressed_ ? STATE_SYSTEM_PRESSED : 0;
+        info->buttonState = (buttonPressed_ ? STATE_SYSTEM_PRESSED : 0) |
+                            (info->button.isEmpty() ? STATE_SYSTEM_INVISIBLE : 0);
         info->combo = hwnd();
         info->edit = {};
         info->list = list_;

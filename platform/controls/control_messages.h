@@ -233,7 +233,7 @@ constexpr MessageId CB_GETITEMHEIGHT = 0x044B;
 struct ComboBoxInfo {
   gfx::Rect item;             // the text area (client coordinates)
   gfx::Rect button;           // the drop-down button (client coordinates)
-  std::uint32_t buttonState = 0;  // STATE_SYSTEM_PRESSED, STATE_SYSTEM_INVISIBLE
+  std::uint32_t buttonState = 0;  // STATE_SYSTEM_PRESSED; STATE_SYSTEM_INVISIBLE when the box is too small for a button
   Hwnd combo;
   Hwnd edit;                  // none for a drop-down list
   Hwnd list;                  // the popup list window

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -142,10 +143,9 @@ class ListView final : public Control {
     for (int c = 0; c < column; ++c) left += columns_[std::size_t(c)].width;
     return {left, row.top, left + columns_[std::size_t(column)].width, row.bottom};
   }
-  const std::string& cellText(int i, int column) const {
-    static const std::string empty;
+  std::string_view cellText(int i, int column) const {
     const Row& r = rows_[std::size_t(i)];
-    return std::size_t(column) < r.cells.size() ? r.cells[std::size_t(column)] : empty;
+    return std::size_t(column) < r.cells.size() ? std::string_view(r.cells[std::size_t(column)]) : std::string_view();
   }
 
   void paintGridLines(gfx::DeviceContext& dc, const gfx::Rect& client, int rowsTop) {
@@ -507,7 +507,7 @@ class ListView final : public Control {
       case LVM_GETITEMTEXT: {
         auto* cell = pointerFromParam<ListViewText>(l);
         if (!cell || !validRow(index) || cell->subItem < 0) return -1;
-        cell->text = cellText(index, cell->subItem);
+        cell->text = std::string(cellText(index, cell->subItem));
         return LResult(cell->text.size());
       }
       case LVM_INSERTCOLUMN: {

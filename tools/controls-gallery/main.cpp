@@ -81,9 +81,9 @@ class Gallery {
     ws_.enableWindow(disabled, false);
     child(kButtonClass, "取消", WS_TABSTOP, {28, 104, 118, 130});
     child(kButtonClass, "A caption on two lines", WS_TABSTOP | BS_MULTILINE, {126, 104, 216, 148});
-    balloonTool_ = child(kButtonClass, "买", WS_TABSTOP, {224, 32, 288, 58});
+    child(kButtonClass, "买", WS_TABSTOP, {224, 32, 288, 58});
     child(kButtonClass, "卖", WS_TABSTOP, {224, 68, 288, 94});
-    child(kStaticClass, "(hover)", SS_CENTER, {224, 104, 288, 120});
+    balloonTool_ = child(kButtonClass, "行权", WS_TABSTOP, {224, 104, 288, 130});
 
     const Hwnd tip = ws_.createWindow(WS_EX_TOPMOST, kToolTipClass, "", WS_POPUP | TTS_BALLOON | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                       {0, 0, 0, 0}, window_);

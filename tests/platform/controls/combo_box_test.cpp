@@ -119,6 +119,9 @@ TEST_F(Combos, TheInfoQueryNamesTheButtonAndTheTextArea) {
   EXPECT_EQ(i.combo, combo);
   EXPECT_FALSE(i.edit);
   EXPECT_EQ(ws.className(i.list), kComboListClass);
+
+  ws.moveWindow(combo, {96, 8, 99, 11});  // no room left for a button
+  EXPECT_EQ(info().buttonState & STATE_SYSTEM_INVISIBLE, STATE_SYSTEM_INVISIBLE);
 }
 
 TEST_F(Combos, ALongListScrollsAndShowsAtMostItsVisibleItems) {
