@@ -102,6 +102,28 @@ TEST_F(Buttons, TheLookFollowsTheState) {
   EXPECT_EQ(pixelOf({1, 1}), white);
 }
 
+TEST_F(Buttons, PaintingGoesThroughThePaintMessageSoASubclassCanEatItOrPaintIntoItsOwnContext) {
+  // A context in wParam gets the whole button, as a skin drawing off-screen asks for.
+  gfx::Bitmap offscreen(75, 25, gfx::makePixel(1, 2, 3));
+  gfx::DeviceContext dc(offscreen, &ws.settings().colors(), &ws.fonts());
+  ws.sendMessage(button, WM_PAINT, pointerToWParam(&dc));
+  EXPECT_EQ(offscreen.pixel(0, 0), gfx::makePixel(255, 255, 255));
+  EXPECT_EQ(offscreen.pixel(74, 24), gfx::makePixel(0, 0, 0));
+
+  // A subclass that eats WM_PAINT (validating it) leaves the parent's background showing.
+  WindowProc previous;
+  previous = ws.setWindowProc(button, [&](Hwnd h, MessageId m, WParam w, LParam l) -> LResult {
+    if (m != WM_PAINT) return ws.callWindowProc(previous, h, m, w, l);
+    PaintInfo info;
+    ws.beginPaint(h, info);
+    return 0;
+  });
+  ws.invalidateRect(parent, std::nullopt, true);
+  ws.redrawWindow(parent, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_EQ(pixelOf({0, 0}), gfx::makePixel(192, 192, 192));
+  EXPECT_EQ(pixelOf({74, 24}), gfx::makePixel(192, 192, 192));
+}
+
 TEST_F(Buttons, AMultiLineCaptionUsesMoreRowsThanASingleLine) {
   auto inkRows = [this](Hwnd h) {
     host.processPending();
