@@ -49,6 +49,11 @@ void TComponent::Detach() {
     std::erase(other->fFreeNotifies, this);
     other->Notification(this, TOperation::opRemove);
   }
+  DestroyComponents();
+  if (fOwner != nullptr) fOwner->RemoveComponent(*this);
+}
+
+void TComponent::DestroyComponents() {
   while (!fComponents.empty()) {
     TComponent* owned = fComponents.back();
     if (owned->IsDestroying()) {
@@ -59,7 +64,6 @@ void TComponent::Detach() {
       Free(owned);
     }
   }
-  if (fOwner != nullptr) fOwner->RemoveComponent(*this);
 }
 
 TComponent* TComponent::Components(int index) const {

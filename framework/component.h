@@ -54,6 +54,8 @@ class TComponent : public TPersistent {
   // Sets or clears the designing state of this component and those it owns.
   void SetDesigning(bool designing);
 
+  // Frees every owned component, the last one first.
+  void DestroyComponents();
   // Ownership moves; the owner and its components are told (Notification).
   void InsertComponent(TComponent& component);
   void RemoveComponent(TComponent& component);

@@ -1,0 +1,157 @@
+// Forms built from layouts in the headless host: alignment and re-alignment, splitters, handlers
+// bound by name, timers, the exception rule, focus and dialog keys.
+#include "tests/framework/form_fixture.h"
+
+#include "framework/convert.h"
+#include "framework/graphic_controls.h"
+#include "framework/panel.h"
+#include "framework/timer.h"
+#include "platform/controls/control_messages.h"
+#include "platform/wm/frame_layout.h"
+
+namespace dz::fw::testing {
+namespace {
+
+constexpr const char* kDocked = R"(object Form1: TTestForm
+  Left = 100
+  Top = 50
+  Width = 600
+  Height = 400
+  Caption = 'docked'
+  OnCreate = FormCreate
+  OnShow = FormShow
+  object pnlTop: TPanel
+    Align = alTop
+    Height = 100
+    object pnlLeft: TPanel
+      Align = alLeft
+      Width = 120
+    end
+    object spl2: TSplitter
+      Left = 121
+      Width = 4
+    end
+    object pnlFill: TPanel
+      Align = alClient
+    end
+  end
+  object spl1: TSplitter
+    Align = alTop
+    Top = 100
+    Height = 3
+  end
+  object pnlRest: TPanel
+    Align = alClient
+    OnClick = AnyClick
+    object lbl1: TLabel
+      Left = 8
+      Top = 8
+      Caption = 'hello'
+      OnClick = AnyClick
+    end
+  end
+  object tmr1: TTimer
+    Interval = 500
+    OnTimer = tmr1Timer
+  end
+end
+)";
+
+class DockedForm : public FormTest {
+ protected:
+  DockedForm() : form(Make(kDocked)) {}
+  Rect Bounds(std::string_view name) { return Get<TControl>(form, name).BoundsRect(); }
+  TTestForm& form;
+};
+
+TEST_F(DockedForm, AlignsToTheClientAreaItsFrameLeaves) {
+  const wm::FrameLayout frame = wm::FrameLayout::compute(ws.style(form.Handle()), ws.exStyle(form.Handle()), {600, 400},
+                                                         ws.settings());
+  const int w = frame.client.width();
+  const int h = frame.client.height();
+  EXPECT_EQ(form.ClientRect(), (Rect{0, 0, w, h}));
+  EXPECT_EQ(Bounds("pnlTop"), (Rect{0, 0, w, 100}));
+  EXPECT_EQ(Bounds("spl1"), (Rect{0, 100, w, 103}));
+  EXPECT_EQ(Bounds("pnlRest"), (Rect{0, 103, w, h}));
+  // Inside the panel's one-pixel bevel.
+  EXPECT_EQ(Bounds("pnlLeft"), (Rect{1, 1, 121, 99}));
+  EXPECT_EQ(Bounds("spl2"), (Rect{121, 1, 125, 99}));
+  EXPECT_EQ(Bounds("pnlFill"), (Rect{125, 1, w - 1, 99}));
+  // The windows are where the controls say.
+  auto& fill = Get<TPanel>(form, "pnlFill");
+  EXPECT_EQ(ws.rectInParent(fill.Handle()), fill.BoundsRect());
+}
+
+TEST_F(DockedForm, ResizingTheFormLaysTheDockedControlsOutAgain) {
+  form.SetBounds(form.Left(), form.Top(), 700, 500);
+  host.processPending();
+  const int w = form.ClientWidth();
+  const int h = form.ClientHeight();
+  EXPECT_EQ(Bounds("pnlTop"), (Rect{0, 0, w, 100}));
+  EXPECT_EQ(Bounds("pnlRest"), (Rect{0, 103, w, h}));
+  EXPECT_EQ(Bounds("pnlLeft").width(), 120);
+  EXPECT_EQ(Bounds("pnlFill").right, w - 1);
+}
+
+TEST_F(DockedForm, DraggingSplittersResizesTheirNeighbours) {
+  auto& spl1 = Get<TSplitter>(form, "spl1");
+  Drag(At(spl1), At(spl1) + gfx::Point{0, 40});
+  EXPECT_EQ(Bounds("pnlTop").height(), 140);
+  EXPECT_EQ(Bounds("spl1").top, 140);
+  EXPECT_EQ(Bounds("pnlRest").top, 143);
+
+  auto& spl2 = Get<TSplitter>(form, "spl2");
+  Drag(At(spl2), At(spl2) + gfx::Point{30, 0});
+  EXPECT_EQ(Bounds("pnlLeft").width(), 150);
+  EXPECT_EQ(Bounds("pnlFill").left, 155);
+
+  // Never below the minimum size, and never so far that the filling panel gets less.
+  Drag(At(spl2), At(spl2) - gfx::Point{500, 0});
+  EXPECT_EQ(Bounds("pnlLeft").width(), 30);
+  Drag(At(spl2), At(spl2) + gfx::Point{2000, 0});
+  EXPECT_EQ(Bounds("pnlFill").width(), 30);
+  EXPECT_EQ(ws.capture(), wm::Hwnd{});
+}
+
+TEST_F(DockedForm, HandlersBoundByNameFire) {
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"FormCreate", "FormShow"}));
+  form.calls.clear();
+  Click(Get<TControl>(form, "pnlRest"), gfx::Point{200, 100});
+  Click(Get<TControl>(form, "lbl1"));
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"click pnlRest", "click lbl1"}));
+
+  form.calls.clear();
+  host.runFor(1000);
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"tick", "tick"}));
+  Get<TTimer>(form, "tmr1").SetEnabled(false);
+  host.runFor(1000);
+  EXPECT_EQ(form.calls.size(), 2u);
+}
+
+TEST_F(DockedForm, AnExceptionInAHandlerIsShownAndTheNextClickWorks) {
+  auto& panel = Get<TControl>(form, "pnlRest");
+  int clicks = 0;
+  form.onClick = [&](TObject*) {
+    if (++clicks == 1) StrToInt("abc");
+  };
+  app.Title = "dedozo";
+  std::vector<std::string> shown;
+  host.addStep([&] {
+    shown = ActiveWindowTexts();
+    host.pressKey(wm::VK_RETURN);
+  });
+  Click(panel, gfx::Point{200, 100});
+  EXPECT_EQ(host.pendingSteps(), 0u);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "dedozo");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "'abc' is not a valid integer value"), shown.end());
+
+  host.clock().advance(1000);  // a second click, not a double click
+  Click(panel, gfx::Point{200, 100});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(std::count(form.calls.begin(), form.calls.end(), "click pnlRest"), 2);
+  EXPECT_EQ(ws.activeWindow(), form.Handle());
+}
+
+}  // namespace
+}  // namespace dz::fw::testing
