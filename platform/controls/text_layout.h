@@ -8,15 +8,14 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/utf8.h"
 
 namespace dz::controls {
 
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
-void appendUtf8(std::string& out, char32_t c);
-
-// Splits at CR LF, a lone CR or a lone LF.
-std::vector<std::string_view> splitLines(std::string_view text);
+using gfx::appendUtf8;
+using gfx::decodeUtf8;
+using gfx::encodeUtf8;
+using gfx::splitLines;
 
 class TextMeasure {
  public:

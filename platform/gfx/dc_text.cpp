@@ -14,20 +14,6 @@ constexpr std::string_view kEllipsis = "...";
 
 bool isControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-// The lines of a text: broken at CR LF, a lone CR or a lone LF.
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 Pixel blendChannelwise(Pixel dst, Pixel src, unsigned coverage) {
   const unsigned inverse = 255 - coverage;
   const auto mix = [&](int shift) {

@@ -1,7 +1,9 @@
 #pragma once
-// UTF-8 decoding for text drawing.
+// UTF-8 text: decoding, encoding and splitting into lines.
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz::gfx {
 
@@ -18,5 +20,12 @@ class Utf8Reader {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
+
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+void appendUtf8(std::string& out, char32_t c);
+
+// The lines of a text: broken at CR LF, a lone CR or a lone LF.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace dz::gfx
