@@ -81,6 +81,10 @@ void TCustomForm::ReadLayout(std::string_view text, std::string_view fileName) {
   ReadLayoutText(text, fileName, *this, fApplication.Classes(), &fBindings);
 }
 
+void TCustomForm::ReadLayout(const LayoutObject& layout, std::string_view fileName) {
+  fw::ReadLayout(layout, fileName, *this, fApplication.Classes(), &fBindings);
+}
+
 void TCustomForm::SetParent(TWinControl* parent) {
   if (parent != nullptr) throw EComponentError("a form cannot be placed inside another control");
 }

@@ -110,6 +110,7 @@ class TCustomForm : public TWinControl {
   // Reads the form's layout (layout_reader.h) with the application's classes and the declared
   // handlers and fields; ELayoutError when it cannot.
   void ReadLayout(std::string_view text, std::string_view fileName);
+  void ReadLayout(const LayoutObject& layout, std::string_view fileName);
 
   void CreateParams(TCreateParams& params) override;
   void PaintWindow(gfx::DeviceContext& dc) override;

@@ -12,8 +12,7 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
       ClassBuilder<TCustomGroupBox>("TCustomGroupBox", TCustomControl::StaticClass())
           .Publish({"Align", "Caption", "Color", "ParentColor", "Font", "ParentFont", "Visible", "Enabled", "ShowHint",
                     "TabOrder", "TabStop", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseUp", "OnMouseMove",
-                    "OnResize", "OnEnter", "OnExit"})
-          .Boolean("ParentBackground", &TCustomGroupBox::ParentBackground, &TCustomGroupBox::SetParentBackground, true)
+                    "OnResize", "OnEnter", "OnExit", "ParentBackground"})
           .Build();
   return info;
 }
@@ -25,7 +24,6 @@ const TClassInfo& TGroupBox::StaticClass() {
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls});
-  SetParentBackground(true);
   SetBounds(0, 0, 185, 105);
 }
 

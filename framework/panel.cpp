@@ -12,9 +12,8 @@ const TClassInfo& TCustomPanel::StaticClass() {
       ClassBuilder<TCustomPanel>("TCustomPanel", TCustomControl::StaticClass())
           .Publish({"Align", "Caption", "Color", "ParentColor", "Font", "ParentFont", "Visible", "Enabled", "ShowHint",
                     "TabOrder", "TabStop", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseUp", "OnMouseMove",
-                    "OnResize", "OnEnter", "OnExit"})
+                    "OnResize", "OnEnter", "OnExit", "ParentBackground"})
           .Boolean("ParentColor", &TCustomPanel::ParentColor, &TCustomPanel::SetParentColor, false)
-          .Boolean("ParentBackground", &TCustomPanel::ParentBackground, &TCustomPanel::SetParentBackground, true)
           .Enum<TAlignment>("Alignment", kAlignmentInfo, &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,
                             TAlignment::taCenter)
           .Enum<TBevelCut>("BevelInner", kBevelCutInfo, &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner,
@@ -37,7 +36,6 @@ const TClassInfo& TPanel::StaticClass() {
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls, TControlStyleFlag::csOpaque});
   SetParentColor(false);
-  SetParentBackground(true);
   SetBounds(0, 0, 185, 41);
 }
 

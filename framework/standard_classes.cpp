@@ -1,9 +1,16 @@
 #include "framework/standard_classes.h"
 
+#include "framework/button.h"
+#include "framework/combo_box.h"
+#include "framework/edit.h"
 #include "framework/graphic_controls.h"
 #include "framework/group_box.h"
+#include "framework/list_view.h"
 #include "framework/panel.h"
+#include "framework/status_bar.h"
 #include "framework/timer.h"
+#include "framework/track_bar.h"
+#include "framework/up_down.h"
 
 namespace dz::fw {
 
@@ -14,6 +21,13 @@ void RegisterStandardClasses(TClassRegistry& registry) {
   registry.Register<TImage>();
   registry.Register<TSplitter>();
   registry.Register<TTimer>();
+  registry.Register<TButton>();
+  registry.Register<TEdit>();
+  registry.Register<TComboBox>();
+  registry.Register<TUpDown>();
+  registry.Register<TListView>();
+  registry.Register<TTrackBar>();
+  registry.Register<TStatusBar>();
 }
 
 }  // namespace dz::fw
