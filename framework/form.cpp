@@ -75,7 +75,13 @@ void TCustomForm::BeforeDestruction() {
   if (fApplication.fMainForm == this) fApplication.fMainForm = nullptr;
 }
 
-void TCustomForm::DoCreate() { OnCreate(this); }
+void TCustomForm::DoCreate() {
+  OnCreate(this);
+  if (fShowWhenCreated) {
+    fShowWhenCreated = false;
+    Show();
+  }
+}
 
 void TCustomForm::ReadLayout(std::string_view text, std::string_view fileName) {
   ReadLayoutText(text, fileName, *this, fApplication.Classes(), &fBindings);
@@ -211,6 +217,11 @@ void TCustomForm::PaintWindow(gfx::DeviceContext& dc) {
 // ---- showing and closing
 
 void TCustomForm::SetVisible(bool visible) {
+  if (IsLoading()) {
+    // A layout that says Visible = True shows the form once it is complete.
+    fShowWhenCreated = visible;
+    return;
+  }
   if (visible == Visible()) return;
   if (visible) {
     HandleNeeded();

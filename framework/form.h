@@ -85,7 +85,8 @@ class TCustomForm : public TWinControl {
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
-  // Raises OnCreate; called once by TApplication::CreateForm after construction.
+  // Raises OnCreate, then shows the form when its layout says Visible; called once by
+  // TApplication::CreateForm after construction.
   void DoCreate();
 
   Rect ClientRect() const override;
@@ -138,6 +139,7 @@ class TCustomForm : public TWinControl {
   TWinControl* fActiveControl = nullptr;
   TModalResult fModalResult = mrNone;
   bool fModal = false;
+  bool fShowWhenCreated = false;
   int fPendingClientWidth = -1;
   int fPendingClientHeight = -1;
 };

@@ -12,6 +12,7 @@
 #include "framework/application.h"
 #include "framework/class_builder.h"
 #include "framework/form.h"
+#include "framework/up_down.h"
 #include "platform/host/headless/headless_host.h"
 
 namespace dz::fw::testing {
@@ -29,6 +30,9 @@ class TTestForm : public TForm {
     Handler("AnyDblClick", &TTestForm::AnyDblClick);
     Handler("AnyChange", &TTestForm::AnyChange);
     Handler("tmr1Timer", &TTestForm::tmr1Timer);
+    Handler("DigitsOnly", &TTestForm::DigitsOnly);
+    Handler("UpDownClick", &TTestForm::UpDownClick);
+    Handler("FormClose", &TTestForm::FormClose);
     ReadLayout(layout, "form.layout");
   }
 
@@ -44,6 +48,17 @@ class TTestForm : public TForm {
   void AnyDblClick(TObject* sender) { calls.push_back("dblclick " + static_cast<TComponent*>(sender)->Name()); }
   void AnyChange(TObject* sender) { calls.push_back("change " + static_cast<TComponent*>(sender)->Name()); }
   void tmr1Timer(TObject*) { calls.push_back("tick"); }
+  void DigitsOnly(TObject*, char32_t& key) {
+    if (key < U'0' || key > U'9') key = 0;
+  }
+  void UpDownClick(TObject*, TUDBtnType button) {
+    calls.push_back(button == TUDBtnType::btNext ? "updown next" : "updown prev");
+  }
+  void FormClose(TObject*, TCloseAction& action) {
+    calls.push_back("close");
+    action = closeAction;
+  }
+  TCloseAction closeAction = TCloseAction::caHide;
 };
 
 inline const TClassInfo& TTestForm::StaticClass() {
