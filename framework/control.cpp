@@ -66,6 +66,10 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
   fFont.OnChange = [this] { FontChanged(); };
 }
 
+TControl::~TControl() {
+  if (fParent != nullptr) fParent->RemoveControl(*this);
+}
+
 void TControl::BeforeDestruction() {
   if (fParent != nullptr) fParent->RemoveControl(*this);
   TComponent::BeforeDestruction();

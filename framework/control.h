@@ -55,6 +55,7 @@ class TControl : public TComponent {
 
  public:
   explicit TControl(TComponent* owner);
+  ~TControl() override;
 
   // ---- parent
   TWinControl* Parent() const { return fParent; }

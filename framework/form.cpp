@@ -64,6 +64,11 @@ TCustomForm::TCustomForm(TApplication& application) : TWinControl(&application),
   fApplication.Screen().AddForm(*this);
 }
 
+TCustomForm::~TCustomForm() {
+  fApplication.Screen().RemoveForm(*this);
+  if (fApplication.fMainForm == this) fApplication.fMainForm = nullptr;
+}
+
 void TCustomForm::BeforeDestruction() {
   try {
     OnDestroy(this);

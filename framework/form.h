@@ -43,6 +43,8 @@ class TCustomForm : public TWinControl {
  public:
   // The form belongs to the application, which frees it.
   explicit TCustomForm(TApplication& application);
+  // Also reached when a derived constructor fails (reading a bad layout).
+  ~TCustomForm() override;
 
   TFormBorderStyle BorderStyle() const { return fBorderStyle; }
   void SetBorderStyle(TFormBorderStyle style);

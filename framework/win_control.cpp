@@ -86,6 +86,23 @@ const TClassInfo& TCustomControl::StaticClass() {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+TWinControl::~TWinControl() {
+  if (fHandle) {
+    // The rest of the object is gone: the window's last messages go to its class alone.
+    const Hwnd h = fHandle;
+    DetachHandle();
+    fWindows->destroyWindow(h);
+  }
+  while (!fControls.empty()) {
+    TControl* child = fControls.back();
+    if (child->IsDestroying()) {
+      RemoveControl(*child);
+    } else {
+      TComponent::Free(child);
+    }
+  }
+}
+
 // ---- children
 
 TControl* TWinControl::Controls(int index) const {

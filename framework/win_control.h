@@ -33,6 +33,8 @@ class TWinControl : public TControl {
 
  public:
   explicit TWinControl(TComponent* owner);
+  // Also reached without Free (a failed constructor): takes the window and the children down.
+  ~TWinControl() override;
 
   // ---- children (z-order: first is bottom)
   int ControlCount() const { return int(fControls.size()); }

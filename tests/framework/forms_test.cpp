@@ -153,5 +153,129 @@ TEST_F(DockedForm, AnExceptionInAHandlerIsShownAndTheNextClickWorks) {
   EXPECT_EQ(ws.activeWindow(), form.Handle());
 }
 
+constexpr const char* kDialog = R"(object Dialog1: TTestForm
+  Width = 300
+  Height = 200
+  Position = poMainFormCenter
+  OnClose = FormClose
+  object btnOk: TButton
+    Left = 20
+    Top = 20
+    Caption = 'OK'
+    Default = True
+    ModalResult = 1
+  end
+end
+)";
+
+TEST_F(DockedForm, ShowModalRunsUntilAButtonSetsTheResultAndTimersKeepTicking) {
+  TTestForm& dialog = app.CreateForm<TTestForm>(kDialog);
+  form.calls.clear();
+  bool mainEnabledWhileOpen = true;
+  bool dialogActive = false;
+  host.addStep([&] {
+    mainEnabledWhileOpen = ws.isEnabled(form.Handle());
+    dialogActive = ws.activeWindow() == dialog.Handle();
+    host.clock().advance(600);
+  });
+  host.addStep([&] { host.pressKey(wm::VK_RETURN); });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_FALSE(mainEnabledWhileOpen);
+  EXPECT_TRUE(dialogActive);
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"tick"}));
+  EXPECT_TRUE(ws.isEnabled(form.Handle()));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_EQ(ws.activeWindow(), form.Handle());
+  // Centred on the main form.
+  EXPECT_EQ(dialog.Left(), form.Left() + (form.Width() - 300) / 2);
+  EXPECT_THROW((dialog.Show(), dialog.ShowModal()), EInvalidOperation);
+}
+
+TEST_F(DockedForm, ClosingTheMainFormEndsTheApplication) {
+  host.addStep([&] { ws.postMessage(form.Handle(), wm::WM_CLOSE); });
+  app.Run();
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(DockedForm, AFormClosedWithCaFreeIsFreedAfterwards) {
+  TTestForm* dialog = &app.CreateForm<TTestForm>(kDialog);
+  dialog->closeAction = TCloseAction::caFree;
+  dialog->Show();
+  EXPECT_EQ(app.Screen().FormCount(), 2);
+  dialog->Close();
+  EXPECT_EQ(app.Screen().FormCount(), 2) << "not while its own handlers may still run";
+  host.processPending();
+  EXPECT_EQ(app.Screen().FormCount(), 1);
+  EXPECT_EQ(app.Screen().Forms(0), &form);
+}
+
+struct BadForm {
+  const char* name;
+  const char* body;     // objects inside the form
+  const char* message;  // what the ELayoutError says after the file name
+  friend void PrintTo(const BadForm& b, std::ostream* os) { *os << b.name; }
+};
+
+class MalformedForms : public FormTest, public ::testing::WithParamInterface<BadForm> {};
+
+TEST_P(MalformedForms, FailWithAMessageThatNamesWhere) {
+  const std::string text = std::string("object Form1: TTestForm\n") + GetParam().body + "end\n";
+  try {
+    app.CreateForm<TTestForm>(text);
+    FAIL() << "read: " << text;
+  } catch (const ELayoutError& e) {
+    EXPECT_EQ(e.Message(), std::string("form.layout:") + GetParam().message);
+  }
+  EXPECT_EQ(app.Screen().FormCount(), 0);
+  EXPECT_EQ(app.ComponentCount(), 0);
+  // The application goes on: a good layout still reads.
+  EXPECT_NO_THROW(app.CreateForm<TTestForm>("object Form1: TTestForm\nend\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedForms,
+    ::testing::Values(
+        BadForm{"UnknownClass", "  object pnl1: TPanell\n  end\n", "2:3: object pnl1 (TPanell): unknown class 'TPanell'"},
+        BadForm{"UnknownProperty", "  object btn1: TButton\n    Captoin = 'x'\n  end\n",
+                "3:5: object btn1 (TButton): property 'Captoin': TButton has no property 'Captoin'"},
+        BadForm{"BadValue", "  object btn1: TButton\n    Width = 'wide'\n  end\n",
+                "3:5: object btn1 (TButton): property 'Width': expected an integer, found a string"},
+        BadForm{"UnknownEnumValue", "  object pnl1: TPanel\n    Align = alMiddle\n  end\n",
+                "3:5: object pnl1 (TPanel): property 'Align': 'alMiddle' is not a value of TAlign"},
+        BadForm{"ControlInAButton", "  object btn1: TButton\n    object lbl1: TLabel\n    end\n  end\n",
+                "3:5: object lbl1 (TLabel): btn1 (TButton) cannot contain controls"},
+        BadForm{"UnterminatedObject", "  object pnl1: TPanel\n    Caption = 'x'\n",
+                "1:1: object Form1 (TTestForm) is not closed: 'end' is missing"},
+        BadForm{"OddBinaryBlock", "  object img1: TImage\n    Picture.Data = {FFD8F}\n  end\n",
+                "3:20: binary data has an odd number of hex digits"},
+        BadForm{"BadHexDigit", "  object img1: TImage\n    Picture.Data = {FFZZ}\n  end\n",
+                "3:23: 'Z' is not a hex digit in binary data"},
+        BadForm{"NotAPicture", "  object img1: TImage\n    Picture.Data = {0102}\n  end\n",
+                "3:5: object img1 (TImage): property 'Picture.Data': picture data is neither JPEG nor BMP"},
+        BadForm{"ItemIndexOutOfRange", "  object cbb1: TComboBox\n    Items = ('a' 'b')\n    ItemIndex = 5\n  end\n",
+                "2:3: object cbb1 (TComboBox): List index out of bounds (5)"},
+        BadForm{"HandlerMissing", "  object btn1: TButton\n    OnClick = btn1Click\n  end\n",
+                "3:5: object btn1 (TButton): property 'OnClick': no handler named 'btn1Click'"},
+        BadForm{"HandlerOfAnotherKind", "  object edt1: TEdit\n    OnKeyPress = AnyClick\n  end\n",
+                "3:5: object edt1 (TEdit): property 'OnKeyPress': handler 'AnyClick' does not take the arguments of "
+                "OnKeyPress"}),
+    [](const ::testing::TestParamInfo<BadForm>& info) { return info.param.name; });
+
+TEST_F(FormTest, ATruncatedJpegIsABadValueNotACrash) {
+  const std::string text =
+      "object Form1: TTestForm\n  object img1: TImage\n    Picture.Data = {FFD8FFE000104A464946}\n  end\nend\n";
+  try {
+    app.CreateForm<TTestForm>(text);
+    FAIL();
+  } catch (const ELayoutError& e) {
+    EXPECT_EQ(e.Message().rfind("form.layout:3:5: object img1 (TImage): property 'Picture.Data': picture data cannot be "
+                                "decoded",
+                                0),
+              0u)
+        << e.Message();
+  }
+}
+
 }  // namespace
 }  // namespace dz::fw::testing
