@@ -1,0 +1,196 @@
+#include "tools/dedozo-drive/driver.h"
+
+#include <stdexcept>
+
+#include "framework/list_view.h"
+#include "platform/controls/control_messages.h"
+#include "platform/gfx/png.h"
+#include "platform/host/sdl/sdl_keys.h"
+#include "tools/dedozo-drive/targets.h"
+
+namespace dz::drive {
+namespace {
+
+host::HeadlessHost::Options HostOptions(const Driver::Options& options) {
+  host::HeadlessHost::Options host;
+  host.startUnixMs = options.startUnixMs;
+  host.localOffsetMinutes = options.localOffsetMinutes;
+  return host;
+}
+
+gfx::Point Centre(const fw::TControl& control) {
+  return control.ClientToScreen({control.ClientWidth() / 2, control.ClientHeight() / 2});
+}
+
+}  // namespace
+
+// What a step that takes several advances has done so far.
+struct Driver::StepState {
+  std::optional<std::int64_t> waitUntil;  // wait: the monotonic time it ends at
+  std::int64_t ticksLeft = -1;            // tick: firings still to come (-1: not started)
+  int ticksSeen = 0;                      // tick: the market timer's firings counted so far
+};
+
+Driver::Driver(const Options& options, std::ostream& out)
+    : fHost(HostOptions(options)),
+      fProgram(std::make_unique<ui::GameProgram>(fHost.windows())),
+      fTargets(std::make_unique<Targets>(fProgram->Application())),
+      fOut(out) {
+  // Count the market timer's firings before its handler runs: a tick that opens a modal dialog
+  // has fired although its handler has not returned.
+  fw::TTimer& timer = *fProgram->MainForm().tmr1;
+  const fw::TNotifyEvent handler = timer.OnTimer;
+  timer.OnTimer = fw::TNotifyEvent(handler.HandlerName(), [this, handler](fw::TObject* sender) {
+    ++fMarketTicks;
+    handler(sender);
+  });
+}
+
+Driver::~Driver() = default;
+
+void Driver::Run(std::vector<Step> steps) {
+  fSteps.assign(steps.begin(), steps.end());
+  fError.reset();
+  fHost.addStep([this] { Pump(); });
+  fProgram->Run();
+  if (fError) throw *fError;
+}
+
+void Driver::Pump() {
+  if (fError || fSteps.empty()) return;  // nothing scheduled: the host ends the program
+  const Step& step = fSteps.front();
+  try {
+    if (!fState) fState = std::make_unique<StepState>();
+    if (Advance(step)) {
+      fSteps.pop_front();
+      fState.reset();
+    }
+  } catch (const std::exception& e) {
+    fError.emplace(step.line, e.what());
+    return;
+  }
+  fHost.addStep([this] { Pump(); });
+}
+
+bool Driver::Advance(const Step& step) {
+  switch (step.verb) {
+    case Verb::Wait: return AdvanceWait(step);
+    case Verb::Tick: return AdvanceTick(step);
+    case Verb::Click: Click(step); return true;
+    case Verb::DblClick: DoubleClick(step); return true;
+    case Verb::Drag: Drag(step); return true;
+    case Verb::Type: fHost.typeText(step.target); return true;
+    case Verb::Key: PressKey(step.key); return true;
+    case Verb::Answer: fHost.click(fTargets->AnswerButton(step.target)); return true;
+    case Verb::Print: Print(step); return true;
+    case Verb::Shot: Shot(step); return true;
+  }
+  return true;
+}
+
+void Driver::MoveClockTo(std::int64_t monotonicMs) {
+  const std::int64_t now = fHost.clock().monotonicMs();
+  if (monotonicMs > now) fHost.clock().advance(monotonicMs - now);
+}
+
+// The clock stops at every timer due on the way, so each one fires in its turn.
+bool Driver::AdvanceWait(const Step& step) {
+  if (!fState->waitUntil) fState->waitUntil = fHost.clock().monotonicMs() + step.count;
+  const std::optional<std::int64_t> next = fHost.windows().nextTimerDue();
+  if (next && *next <= *fState->waitUntil) {
+    MoveClockTo(*next);
+    return false;
+  }
+  MoveClockTo(*fState->waitUntil);
+  return true;
+}
+
+bool Driver::AdvanceTick(const Step& step) {
+  if (fState->ticksLeft < 0) {
+    fState->ticksLeft = step.count;
+    fState->ticksSeen = fMarketTicks;
+  }
+  if (fMarketTicks != fState->ticksSeen) {
+    fState->ticksSeen = fMarketTicks;
+    if (--fState->ticksLeft == 0) return true;
+  }
+  const fw::TTimer& timer = *fProgram->MainForm().tmr1;
+  if (!timer.Enabled() || timer.Interval() == 0) throw std::runtime_error("the market timer is stopped");
+  const std::optional<std::int64_t> next = fHost.windows().nextTimerDue();
+  if (!next) throw std::runtime_error("no timer is running");
+  MoveClockTo(*next);
+  return false;
+}
+
+void Driver::Click(const Step& step) {
+  const fw::TControl& control = fTargets->Control(step.target);
+  if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
+  fHost.click(Centre(control));
+}
+
+void Driver::DoubleClick(const Step& step) {
+  fw::TControl& control = fTargets->Control(step.target);
+  if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
+  if (!step.row) {
+    fHost.doubleClick(Centre(control));
+    return;
+  }
+  auto* list = fw::As<fw::TCustomListView>(&control);
+  if (list == nullptr) throw std::runtime_error(step.target + " has no rows");
+  wm::WindowSystem& ws = fHost.windows();
+  const int rows = list->Items().Count();
+  gfx::Point at;
+  if (*step.row >= 0) {
+    if (*step.row >= rows) {
+      throw std::runtime_error(step.target + " has no row " + std::to_string(*step.row) + " (" +
+                               std::to_string(rows) + " rows)");
+    }
+    gfx::Rect r;
+    ws.sendMessage(list->Handle(), controls::LVM_GETITEMRECT, wm::WParam(*step.row), wm::pointerToLParam(&r));
+    const int right = std::min(r.right, list->ClientWidth());
+    at = {(r.left + right) / 2, (r.top + r.bottom) / 2};
+  } else {
+    // Just below the last row (or the column headers when there is none).
+    int bottom = 0;
+    if (rows > 0) {
+      gfx::Rect r;
+      ws.sendMessage(list->Handle(), controls::LVM_GETITEMRECT, wm::WParam(rows - 1), wm::pointerToLParam(&r));
+      bottom = r.bottom;
+    } else if (const wm::Hwnd header{wm::Hwnd(ws.sendMessage(list->Handle(), controls::LVM_GETHEADER))}) {
+      bottom = ws.clientRect(header).bottom;
+    }
+    at = {list->ClientWidth() / 4, bottom + 4};
+    if (at.y >= list->ClientHeight()) throw std::runtime_error(step.target + " has no room below its rows");
+  }
+  fHost.doubleClick(list->ClientToScreen(at));
+}
+
+void Driver::Drag(const Step& step) {
+  const fw::TControl& control = fTargets->Control(step.target);
+  if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
+  const gfx::Point from = Centre(control);
+  fHost.mouseDown(from);
+  fHost.moveMouse(from + gfx::Point{step.dx / 2, step.dy / 2});
+  fHost.moveMouse(from + gfx::Point{step.dx, step.dy});
+  fHost.mouseUp(from + gfx::Point{step.dx, step.dy});
+}
+
+// As a keyboard does it: the key goes down, types its control character if it has one, and
+// comes up.
+void Driver::PressKey(wm::VirtualKey key) {
+  fHost.keyDown(key);
+  if (const std::optional<char32_t> typed = host::controlCharacterOf(key)) fHost.windows().postChar(*typed);
+  fHost.keyUp(key);
+}
+
+void Driver::Print(const Step& step) {
+  if (step.target == "dialog") {
+    fOut << fTargets->DialogLine() << '\n';
+    return;
+  }
+  for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';
+}
+
+void Driver::Shot(const Step& step) { gfx::writePngFile(fHost.screenshot(), step.target); }
+
+}  // namespace dz::drive

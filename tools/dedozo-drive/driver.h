@@ -1,0 +1,73 @@
+#pragma once
+// Runs the real game (the same program, forms, layouts and rules as dedozo) in the headless host
+// on a virtual clock and feeds it a script (script.h). The clock stands still while code runs and
+// moves only by wait and tick. A step runs whenever the program waits for input, whatever loop
+// waits: a modal dialog does not block the script. When the steps are done the program ends.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "platform/host/headless/headless_host.h"
+#include "tools/dedozo-drive/script.h"
+#include "ui/game_program.h"
+
+namespace dz::drive {
+
+class Targets;
+
+class Driver {
+ public:
+  struct Options {
+    std::int64_t startUnixMs = 0;  // universal time at start
+    int localOffsetMinutes = 0;    // local time = universal time + this
+  };
+
+  // Starts the program: its three windows are made, the main window not yet shown.
+  // `out` receives the lines of print steps.
+  Driver(const Options& options, std::ostream& out);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Shows the main window and runs the program until the steps are done; throws ScriptError for
+  // the first step that cannot run (the program then ends).
+  void Run(std::vector<Step> steps);
+
+  host::HeadlessHost& Host() { return fHost; }
+  ui::GameProgram& Program() { return *fProgram; }
+  // How often the market timer has fired.
+  int MarketTicks() const { return fMarketTicks; }
+
+ private:
+  struct StepState;
+
+  // The host's idle callback: advances the current step and schedules itself again.
+  void Pump();
+  // One advance of `step`; true when the step is done.
+  bool Advance(const Step& step);
+  bool AdvanceWait(const Step& step);
+  bool AdvanceTick(const Step& step);
+  void MoveClockTo(std::int64_t monotonicMs);
+
+  void Click(const Step& step);
+  void DoubleClick(const Step& step);
+  void Drag(const Step& step);
+  void PressKey(wm::VirtualKey key);
+  void Answer(const Step& step);
+  void Print(const Step& step);
+  void Shot(const Step& step);
+
+  host::HeadlessHost fHost;
+  std::unique_ptr<ui::GameProgram> fProgram;
+  std::unique_ptr<Targets> fTargets;
+  std::ostream& fOut;
+  std::deque<Step> fSteps;
+  std::unique_ptr<StepState> fState;
+  std::optional<ScriptError> fError;
+  int fMarketTicks = 0;
+};
+
+}  // namespace dz::drive

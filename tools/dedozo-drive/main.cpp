@@ -1,0 +1,90 @@
+// dedozo-drive [--clock 2026-12-12T08:00:00.250Z] [--tz MINUTES] [SCRIPT]
+// Runs the game headless on a virtual clock and executes the script (a file, or standard input
+// without one); see script.h for its steps. print steps write to standard output.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "tools/dedozo-drive/driver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: dedozo-drive [--clock YYYY-MM-DDTHH:MM:SS[.mmm]Z] [--tz MINUTES] [SCRIPT]\n"
+    "  runs the game headless on a virtual clock (default 2026-12-12T08:00:00.250Z, local time =\n"
+    "  universal time + MINUTES, default 0) and executes SCRIPT, or standard input without one\n";
+constexpr int kMaxOffsetMinutes = 24 * 60;
+
+struct Arguments {
+  dz::drive::Driver::Options options{*dz::drive::ParseUtcTime("2026-12-12T08:00:00.250Z"), 0};
+  std::optional<std::string> script;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--clock" && i + 1 < argc) {
+      const std::optional<std::int64_t> time = dz::drive::ParseUtcTime(argv[++i]);
+      if (!time) return std::nullopt;
+      args.options.startUnixMs = *time;
+    } else if (arg == "--tz" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      int minutes = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+      if (error != std::errc() || end != value.data() + value.size() || minutes < -kMaxOffsetMinutes ||
+          minutes > kMaxOffsetMinutes) {
+        return std::nullopt;
+      }
+      args.options.localOffsetMinutes = minutes;
+    } else if (!arg.starts_with("--") && !args.script) {
+      args.script = std::string(arg);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return args;
+}
+
+std::optional<std::string> ReadScript(const std::optional<std::string>& path) {
+  if (!path) return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Arguments> args = ParseArguments(argc, argv);
+  if (!args) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string scriptName = args->script.value_or("<stdin>");
+  const std::optional<std::string> text = ReadScript(args->script);
+  if (!text) {
+    std::fprintf(stderr, "dedozo-drive: cannot read %s\n", scriptName.c_str());
+    return 2;
+  }
+  try {
+    std::vector<dz::drive::Step> steps = dz::drive::ParseScript(*text);
+    dz::drive::Driver driver(args->options, std::cout);
+    driver.Run(std::move(steps));
+    return 0;
+  } catch (const dz::drive::ScriptError& e) {
+    std::cout.flush();
+    std::fprintf(stderr, "dedozo-drive: %s:%d: %s\n", scriptName.c_str(), e.Line(), e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::fprintf(stderr, "dedozo-drive: %s\n", e.what());
+    return 1;
+  }
+}
