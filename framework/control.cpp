@@ -169,7 +169,7 @@ void TControl::RequestAlign() {
 void TControl::SetVisible(bool visible) {
   if (visible == fVisible) return;
   fVisible = visible;
-  if (fParent != nullptr) InvalidateInParent(BoundsRect());
+  if (fParent != nullptr && !As<TWinControl>(this)) InvalidateInParent(BoundsRect());
   Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
   RequestAlign();
 }
