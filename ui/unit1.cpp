@@ -138,7 +138,17 @@ void Tfrm_main::lv_MarketDblClick(fw::TObject*) { ShowChart(lv_Market->ItemIndex
 void Tfrm_main::ShowChart(int row) {
   const std::array<chart::components::TChart*, 3> charts{Chart1, Chart2, Chart3};
   if (row < 0 || row >= int(charts.size())) return;
-  for (std::size_t i = 0; i < charts.size(); ++i) charts[i]->SetVisible(int(i) == row);
+  chart::components::TChart* chosen = charts[std::size_t(row)];
+  // The chosen chart takes the place of the one shown and is shown before that one is hidden:
+  // the right-aligned charts then keep their order at the right edge, and the chosen one alone
+  // holds the place afterwards.
+  for (chart::components::TChart* shown : charts) {
+    if (shown != chosen && shown->Visible()) chosen->SetBoundsRect(shown->BoundsRect());
+  }
+  chosen->SetVisible(true);
+  for (chart::components::TChart* other : charts) {
+    if (other != chosen) other->SetVisible(false);
+  }
 }
 
 void Tfrm_main::lv_holdDblClick(fw::TObject*) { fWindows.frm_trade->Ticket().CloseSelectedHolding(); }
