@@ -46,7 +46,6 @@ enum class TControlStyleFlag {
   csCaptureMouse,     // a press captures the mouse until the release
   csClickEvents,      // a press and release over it raise OnClick
   csDoubleClicks,     // a double click raises OnDblClick
-  csOpaque,           // it paints its whole area
 };
 using TControlStyle = TSet<TControlStyleFlag>;
 

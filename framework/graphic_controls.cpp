@@ -58,7 +58,6 @@ const TClassInfo& TSplitter::StaticClass() {
 // ---- TCustomLabel
 
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
-  SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csOpaque});
   SetBounds(0, 0, 65, 17);
 }
 

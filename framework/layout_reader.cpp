@@ -46,7 +46,7 @@ class Reader final : public LayoutContext {
     for (const LayoutObject& child : layout.children) ReadChild(child, fRoot);
     ResolveReferences();
     if (fBindings != nullptr) Guard(layout, [&] { fBindings->fields.Bind(fRoot); });
-    for (const auto& [component, object] : fLoaded) Guard(*object, [&] { component->Loaded(); });
+    for (const auto& loaded : fLoaded) Guard(*loaded.second, [&] { loaded.first->Loaded(); });
   }
 
   const std::any* FindHandler(std::string_view name) const override {

@@ -34,7 +34,7 @@ const TClassInfo& TPanel::StaticClass() {
 }
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
-  SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls, TControlStyleFlag::csOpaque});
+  SetControlStyle(ControlStyle() + TControlStyle{TControlStyleFlag::csAcceptsControls});
   SetParentColor(false);
   SetBounds(0, 0, 185, 41);
 }

@@ -170,7 +170,6 @@ class TWinControl : public TControl {
   bool fParentBackground = false;
   int fAlignLevel = 0;
   bool fAligning = false;
-  bool fRealignPending = false;
   TControl* fCaptureControl = nullptr;
   TControl* fMouseControl = nullptr;
   bool fMouseInside = false;
