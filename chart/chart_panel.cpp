@@ -52,7 +52,6 @@ TChart::TChart(fw::TComponent* owner)
       fChart(MakeEngineChart(owner)),
       fTitle(fChart->Title()),
       fBorder(fChart->Border()) {
-  fPrintMargins.Left = fPrintMargins.Top = fPrintMargins.Right = fPrintMargins.Bottom = 15;
   fChart->SetOnInvalidate([this] { Invalidate(); });
   SetBounds(0, 0, 400, 250);
 }
