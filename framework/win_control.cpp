@@ -689,7 +689,8 @@ void TWinControl::WndProc(TMessage& m) {
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC:
     case CN_CTLCOLORLISTBOX:
-      if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) dc->setTextColor(Font().Color());
+      // A disabled control keeps the greyed text colour its window proposes.
+      if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam); dc && Enabled()) dc->setTextColor(Font().Color());
       fBrush = gfx::Brush::solid(BackgroundColor());
       m.Result = wm::pointerToLParam(&fBrush);
       return;

@@ -2,6 +2,7 @@
 // their box, and a repaint after a control changes.
 #include "tests/framework/form_fixture.h"
 
+#include "framework/edit.h"
 #include "framework/graphic_controls.h"
 #include "framework/panel.h"
 #include "framework/property_types.h"
@@ -101,6 +102,49 @@ TEST_F(Painting, AChangedColourIsRepainted) {
   pnl.SetParentBackground(true);
   host.processPending();
   EXPECT_EQ(At(pnl, {5, 5}), Rgb(192, 192, 192)) << "with ParentBackground the form's colour shows";
+}
+
+// Edits write in their font's colour while enabled and in the system's grey text once disabled.
+TEST_F(FormTest, DisabledEditsGreyTheirText) {
+  TTestForm& form = Make(R"(object Form1: TTestForm
+  Width = 300
+  Height = 200
+  object on: TEdit
+    Left = 10
+    Top = 10
+    Width = 120
+    Height = 31
+    Text = 'MMMM'
+    Font.Color = clRed
+  end
+  object off: TEdit
+    Left = 10
+    Top = 60
+    Width = 120
+    Height = 31
+    Text = 'MMMM'
+    Font.Color = clRed
+    Enabled = False
+  end
+end
+)");
+  const gfx::Bitmap screen = host.screenshot();
+  auto inkOf = [&](const TControl& edit) {
+    int reddish = 0, grey = 0;
+    for (int y = 0; y < edit.Height(); ++y)
+      for (int x = 0; x < edit.Width(); ++x) {
+        const gfx::Point s = edit.ClientToScreen({x, y});
+        const gfx::Pixel p = screen.pixel(s.x, s.y);
+        const int r = gfx::pixelRed(p), g = gfx::pixelGreen(p), b = gfx::pixelBlue(p);
+        if (r > 150 && g < 80 && b < 80) ++reddish;
+        if (r == g && g == b && r > 60 && r < 170) ++grey;
+      }
+    return std::pair{reddish, grey};
+  };
+  EXPECT_GT(inkOf(Get<TEdit>(form, "on")).first, 20);
+  const auto [offRed, offGrey] = inkOf(Get<TEdit>(form, "off"));
+  EXPECT_EQ(offRed, 0);
+  EXPECT_GT(offGrey, 20);
 }
 
 }  // namespace
