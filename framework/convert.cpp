@@ -276,7 +276,8 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
       out.push_back(settings.DecimalSeparator);
       out.append(d.digits, 1);
     }
-    out += "E" + std::to_string(d.exponent - 1);
+    out += 'E';
+    out += std::to_string(d.exponent - 1);
     return out;
   }
   const std::string integer = integerDigits(d);

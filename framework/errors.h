@@ -48,8 +48,15 @@ class ELayoutError : public Exception {
  private:
   static std::string Format(const std::string& fileName, SourcePos pos, const std::string& detail) {
     std::string where = fileName.empty() ? std::string("layout") : fileName;
-    if (pos.line > 0) where += ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column);
-    return where + ": " + detail;
+    if (pos.line > 0) {
+      where += ':';
+      where += std::to_string(pos.line);
+      where += ':';
+      where += std::to_string(pos.column);
+    }
+    where += ": ";
+    where += detail;
+    return where;
   }
 
   std::string fFileName;

@@ -263,7 +263,11 @@ void AssignCollection(TCollection& collection, const LayoutValue& v, LayoutConte
       try {
         AssignLayoutProperty(item, p, context);
       } catch (const ELayoutError& e) {
-        throw ELayoutError(e.FileName(), e.Pos(), "item " + std::to_string(i) + ": " + e.Detail());
+        std::string detail = "item ";
+        detail += std::to_string(i);
+        detail += ": ";
+        detail += e.Detail();
+        throw ELayoutError(e.FileName(), e.Pos(), std::move(detail));
       }
     }
   }
