@@ -245,26 +245,26 @@ Bitmap drawScrollArrows() {
   return b;
 }
 
-Bitmap drawHorzTrack() {
-  // 4 frames of 24×16 (normal, pressed, disabled, hot): the groove between the arrows.
-  constexpr int kW = 24, kH = 16;
-  Bitmap b(4 * kW, kH);
+namespace {
+
+// 4 frames (normal, pressed, disabled, hot) of the groove between the arrows, shaded across it.
+Bitmap drawTrack(int w, int h, bool horizontalGroove) {
+  Bitmap b(4 * w, h);
   const std::array<std::pair<Pixel, Pixel>, 4> shades = {
       {{rgb(226, 228, 231), rgb(242, 243, 245)}, {rgb(206, 212, 222), rgb(222, 228, 236)}, {rgb(240, 240, 241), rgb(240, 240, 241)},
        {rgb(230, 234, 240), rgb(244, 246, 249)}}};
-  for (int k = 0; k < 4; ++k) fill(b, frameAt(k, kW, kH), rect(0, 0, kW, kH), vertical(0, kH, shades[k].first, shades[k].second));
+  for (int k = 0; k < 4; ++k) {
+    const auto& [from, to] = shades[std::size_t(k)];
+    fill(b, frameAt(k, w, h), rect(0, 0, w, h), horizontalGroove ? vertical(0, h, from, to) : horizontal(0, w, from, to));
+  }
   return b;
 }
 
-Bitmap drawVertTrack() {
-  constexpr int kW = 16, kH = 18;
-  Bitmap b(4 * kW, kH);
-  const std::array<std::pair<Pixel, Pixel>, 4> shades = {
-      {{rgb(226, 228, 231), rgb(242, 243, 245)}, {rgb(206, 212, 222), rgb(222, 228, 236)}, {rgb(240, 240, 241), rgb(240, 240, 241)},
-       {rgb(230, 234, 240), rgb(244, 246, 249)}}};
-  for (int k = 0; k < 4; ++k) fill(b, frameAt(k, kW, kH), rect(0, 0, kW, kH), horizontal(0, kW, shades[k].first, shades[k].second));
-  return b;
-}
+}  // namespace
+
+Bitmap drawHorzTrack() { return drawTrack(24, 16, true); }
+
+Bitmap drawVertTrack() { return drawTrack(16, 18, false); }
 
 Bitmap drawHorzThumb() {
   // 4 frames of 42×16: normal, pressed, hot, disabled.
