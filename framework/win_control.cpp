@@ -93,6 +93,13 @@ TWinControl::~TWinControl() {
     DetachHandle();
     fWindows->destroyWindow(h);
   }
+  FreeChildren();
+}
+
+// ---- children
+
+// Frees the children (last first); one already being destroyed is only unlinked.
+void TWinControl::FreeChildren() {
   while (!fControls.empty()) {
     TControl* child = fControls.back();
     if (child->IsDestroying()) {
@@ -102,8 +109,6 @@ TWinControl::~TWinControl() {
     }
   }
 }
-
-// ---- children
 
 TControl* TWinControl::Controls(int index) const {
   if (index < 0 || index >= ControlCount()) {
@@ -288,14 +293,7 @@ void TWinControl::DetachHandle() {
 
 void TWinControl::BeforeDestruction() {
   DestroyHandle();
-  while (!fControls.empty()) {
-    TControl* child = fControls.back();
-    if (child->IsDestroying()) {
-      RemoveControl(*child);
-    } else {
-      TComponent::Free(child);
-    }
-  }
+  FreeChildren();
   TControl::BeforeDestruction();
 }
 

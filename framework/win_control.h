@@ -148,6 +148,7 @@ class TWinControl : public TControl {
                                     LParam l);
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
+  void FreeChildren();
   void MoveControl(TControl& control, bool toFront);
   void CreateChildHandles();
   void AttachHandle(Hwnd h);
