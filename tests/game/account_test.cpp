@@ -4,19 +4,14 @@
 
 #include <vector>
 
+#include "tests/game/market_at.h"
+
 namespace dz::game {
 namespace {
 
-const fw::FormatSettings kSettings;
+using testing::MarketAt;
 
-MarketState market(double F, double call, double put) {
-  MarketState state;
-  ResetMarket(state);
-  state.Futures.Price = F;
-  state.Call.Price = call;
-  state.Put.Price = put;
-  return state;
-}
+const fw::FormatSettings kSettings;
 
 TEST(SideFromText, BuyIsLongAndAnythingElseShort) {
   EXPECT_EQ(SideFromText("买"), Side::Long);
@@ -37,21 +32,21 @@ TEST(ValueHolding, MarginAndProfitTexts) {
     const char* margin;
     const char* profit;
   } cases[] = {
-      {"long futures at the price", Instrument::Futures, Side::Long, 2650, 10, market(2650, 250, 220), "18550.00",
+      {"long futures at the price", Instrument::Futures, Side::Long, 2650, 10, MarketAt(2650, 250, 220), "18550.00",
        "0.00"},
-      {"long futures after a rise", Instrument::Futures, Side::Long, 2650, 10, market(2662.3, 250, 220), "18636.10",
+      {"long futures after a rise", Instrument::Futures, Side::Long, 2650, 10, MarketAt(2662.3, 250, 220), "18636.10",
        "1230.00"},
-      {"short futures after a fall", Instrument::Futures, Side::Short, 2650, 10, market(2600, 250, 220), "18200.00",
+      {"short futures after a fall", Instrument::Futures, Side::Short, 2650, 10, MarketAt(2600, 250, 220), "18200.00",
        "5000.00"},
-      {"long call at the price", Instrument::Call, Side::Long, 250, 10, market(2650, 250, 220), "0", "0"},
-      {"long call valued with the internal 70", Instrument::Call, Side::Long, 250, 10, market(2650, 70, 10), "0",
+      {"long call at the price", Instrument::Call, Side::Long, 250, 10, MarketAt(2650, 250, 220), "0", "0"},
+      {"long call valued with the internal 70", Instrument::Call, Side::Long, 250, 10, MarketAt(2650, 70, 10), "0",
        "-18000"},
-      {"long call at an average cost", Instrument::Call, Side::Long, 252.666666666667, 3, market(2650, 253, 220), "0",
+      {"long call at an average cost", Instrument::Call, Side::Long, 252.666666666667, 3, MarketAt(2650, 253, 220), "0",
        "10.00"},
-      {"short call at the price", Instrument::Call, Side::Short, -250, 10, market(2650, 250, 220), "43550", "0"},
-      {"short call after a rise", Instrument::Call, Side::Short, -250, 10, market(2650, 260, 220), "44550", "-1000"},
-      {"short put in the money", Instrument::Put, Side::Short, -200, 2, market(2650, 250, 205.5), "7820", "-110"},
-      {"long put expired worthless", Instrument::Put, Side::Long, 12.5, 4, market(2800, 200, 0), "0", "-500"},
+      {"short call at the price", Instrument::Call, Side::Short, -250, 10, MarketAt(2650, 250, 220), "43550", "0"},
+      {"short call after a rise", Instrument::Call, Side::Short, -250, 10, MarketAt(2650, 260, 220), "44550", "-1000"},
+      {"short put in the money", Instrument::Put, Side::Short, -200, 2, MarketAt(2650, 250, 205.5), "7820", "-110"},
+      {"long put expired worthless", Instrument::Put, Side::Long, 12.5, 4, MarketAt(2800, 200, 0), "0", "-500"},
   };
   for (const auto& c : cases) {
     const HoldingValue value = ValueHolding(c.instrument, c.side, c.cost, c.quantity, c.state);

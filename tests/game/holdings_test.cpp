@@ -5,24 +5,17 @@
 #include <vector>
 
 #include "tests/game/game_fixture.h"
+#include "tests/game/market_at.h"
 
 namespace dz::game {
 namespace {
 
+using testing::MarketAt;
 using testing::MemoryTable;
 using testing::MemoryText;
 using Rows = std::vector<MemoryTable::Row>;
 
 const fw::FormatSettings kSettings;
-
-MarketState market(double F, double call, double put) {
-  MarketState state;
-  ResetMarket(state);
-  state.Futures.Price = F;
-  state.Call.Price = call;
-  state.Put.Price = put;
-  return state;
-}
 
 // A holdings table and closed-profit label filled with given texts.
 struct Book {
@@ -44,26 +37,26 @@ TEST(ExecuteTrade, BooksNewRowsAdditionsAndClosings) {
     Rows after;
     const char* closedAfter;
   } cases[] = {
-      {"a new futures row at the trade price", {}, "0", "豆粕m1809", "买", "2650", "10", market(2650, 70, 10),
+      {"a new futures row at the trade price", {}, "0", "豆粕m1809", "买", "2650", "10", MarketAt(2650, 70, 10),
        {{"豆粕m1809", "买", "2650", "10", "18550.00", "0"}}, "0"},
       {"a new short call keeps its premium as a negative cost", {}, "0", "m1809-C-2600", "卖", "250", "10",
-       market(2650, 250, 220), {{"m1809-C-2600", "卖", "-250", "10", "43550.00", "0"}}, "0"},
-      {"a new long put ties up no margin", {}, "0", "m1809-P-2700", "买", "220.5", "3", market(2650, 250, 220),
+       MarketAt(2650, 250, 220), {{"m1809-C-2600", "卖", "-250", "10", "43550.00", "0"}}, "0"},
+      {"a new long put ties up no margin", {}, "0", "m1809-P-2700", "买", "220.5", "3", MarketAt(2650, 250, 220),
        {{"m1809-P-2700", "买", "220.5", "3", "0.00", "0"}}, "0"},
-      {"the quantity text is kept as typed", {}, "0", "豆粕m1809", "卖", "2650", "007", market(2650, 70, 10),
+      {"the quantity text is kept as typed", {}, "0", "豆粕m1809", "卖", "2650", "007", MarketAt(2650, 70, 10),
        {{"豆粕m1809", "卖", "2650", "007", "12985.00", "0"}}, "0"},
       {"an addition at the average cost",
        {{"m1809-C-2600", "买", "250", "10", "0", "-50"}}, "0", "m1809-C-2600", "买", "255", "5",
-       market(2650, 245, 220), {{"m1809-C-2600", "买", "251.666666666667", "15", "0.00", "-50"}}, "0"},
+       MarketAt(2650, 245, 220), {{"m1809-C-2600", "买", "251.666666666667", "15", "0.00", "-50"}}, "0"},
       {"a short option addition averages the negative premiums",
        {{"m1809-C-2600", "卖", "-250", "10", "43550", "-1000"}}, "0", "m1809-C-2600", "卖", "260", "10",
-       market(2650, 260, 220), {{"m1809-C-2600", "卖", "-255", "20", "88100.00", "-1000"}}, "0"},
+       MarketAt(2650, 260, 220), {{"m1809-C-2600", "卖", "-255", "20", "88100.00", "-1000"}}, "0"},
       {"closing part realises the marked profit in proportion, whatever the price",
        {{"豆粕m1809", "买", "2650", "10", "18636.10", "1230.00"}}, "0", "豆粕m1809", "卖", "2600", "4",
-       market(2662.3, 70, 10), {{"豆粕m1809", "买", "2650", "6", "11181.66", "738.00"}}, "492"},
+       MarketAt(2662.3, 70, 10), {{"豆粕m1809", "买", "2650", "6", "11181.66", "738.00"}}, "492"},
       {"closing all removes the row; a fractional closed profit has two decimals",
        {{"m1809-C-2600", "买", "250", "2", "0", "-30.5"}, {"豆粕m1809", "卖", "2650", "1", "1855.00", "0.00"}},
-       "100", "m1809-C-2600", "卖", "248", "2", market(2650, 247, 220),
+       "100", "m1809-C-2600", "卖", "248", "2", MarketAt(2650, 247, 220),
        {{"豆粕m1809", "卖", "2650", "1", "1855.00", "0.00"}}, "69.50"},
   };
   for (const auto& c : cases) {
@@ -77,9 +70,9 @@ TEST(ExecuteTrade, BooksNewRowsAdditionsAndClosings) {
 TEST(ExecuteTrade, BadTextsAndNamesBookNothing) {
   const Rows rows = {{"豆粕m1809", "买", "2650", "10", "18550.00", "0.00"}};
   Book b(rows, "0");
-  EXPECT_THROW(b.book.ExecuteTrade("豆粕m1809", "卖", "2650", "", market(2650, 70, 10)), fw::EConvertError);
-  EXPECT_THROW(b.book.ExecuteTrade("豆粕m1809", "卖", "abc", "1", market(2650, 70, 10)), fw::EConvertError);
-  EXPECT_THROW(b.book.ExecuteTrade("棉花", "买", "100", "1", market(2650, 70, 10)), fw::Exception);
+  EXPECT_THROW(b.book.ExecuteTrade("豆粕m1809", "卖", "2650", "", MarketAt(2650, 70, 10)), fw::EConvertError);
+  EXPECT_THROW(b.book.ExecuteTrade("豆粕m1809", "卖", "abc", "1", MarketAt(2650, 70, 10)), fw::EConvertError);
+  EXPECT_THROW(b.book.ExecuteTrade("棉花", "买", "100", "1", MarketAt(2650, 70, 10)), fw::Exception);
   EXPECT_EQ(b.table.Rows(), rows);
   EXPECT_EQ(b.closedProfit.Text(), "0");
 }
@@ -102,7 +95,7 @@ TEST(HoldingsBook, MarkToMarketRewritesKnownRowsAndAccountSumsTheTexts) {
           {"棉花", "买", "100", "1", "7", "8"},
           {"m1809-C-2600", "卖", "-250", "10", "3", "4"}},
          "0");
-  b.book.MarkToMarket(market(2662.3, 260, 220));
+  b.book.MarkToMarket(MarketAt(2662.3, 260, 220));
   EXPECT_EQ(b.table.Rows(), (Rows{{"豆粕m1809", "买", "2650", "10", "18636.10", "1230.00"},
                                   {"棉花", "买", "100", "1", "7", "8"},
                                   {"m1809-C-2600", "卖", "-250", "10", "44636.10", "-1000"}}));

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/game/market_at.h"
+
 namespace dz::game {
 namespace {
+
+using testing::MarketAt;
 
 TEST(NormalCdf, KnownValuesOfTheApproximation) {
   EXPECT_NEAR(NormalCdf(0), 0.5000000005, 1e-10);
@@ -65,15 +69,6 @@ TEST(MaxOf, ReturnsTheFirstOnlyWhenGreater) {
   EXPECT_EQ(MaxOf(std::numeric_limits<double>::quiet_NaN(), 0), 0);
 }
 
-MarketState market(double F, double call, double put) {
-  MarketState state;
-  ResetMarket(state);
-  state.Futures.Price = F;
-  state.Call.Price = call;
-  state.Put.Price = put;
-  return state;
-}
-
 TEST(Margin, ShortOptionsCarryPremiumPlusReducedFuturesMargin) {
   const struct {
     const char* name;
@@ -86,7 +81,7 @@ TEST(Margin, ShortOptionsCarryPremiumPlusReducedFuturesMargin) {
       {"put 300 out, the floor", 3000, 400, 0.5, 400 + 210, 0.5 + 105},
   };
   for (const auto& c : cases) {
-    const MarketState state = market(c.F, c.call, c.put);
+    const MarketState state = MarketAt(c.F, c.call, c.put);
     EXPECT_NEAR(ShortCallMarginPerUnit(state), c.shortCall, 1e-9) << c.name;
     EXPECT_NEAR(ShortPutMarginPerUnit(state), c.shortPut, 1e-9) << c.name;
   }
