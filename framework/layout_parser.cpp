@@ -4,6 +4,7 @@
 #include "framework/errors.h"
 #include "framework/layout_text.h"
 #include "framework/object.h"
+#include "platform/gfx/utf8.h"
 
 namespace dz::fw {
 
@@ -18,24 +19,6 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
 }
 
 class Parser {
@@ -259,7 +242,7 @@ class Parser {
         Advance();
       }
       if (cp >= 0xD800 && cp <= 0xDFFF) Fail(start, "character code out of range");
-      AppendUtf8(out, cp);
+      gfx::appendUtf8(out, char32_t(cp));
       return;
     }
     Advance();  // the opening quote

@@ -40,6 +40,13 @@ object frm_main: Tfrm_main
 end
 )";
 
+// Character codes stand for Unicode code points of any size, written back as UTF-8.
+TEST(LayoutText, CharacterCodesBecomeUtf8) {
+  const LayoutObject root = ParseLayout("object a: TA\n  X = 'a'#233#20080#128512\nend", "t.layout");
+  ASSERT_EQ(root.properties.size(), 1u);
+  EXPECT_EQ(root.properties[0].value, LayoutValue::String("a\u00e9\u4e70\U0001F600"));
+}
+
 TEST(LayoutText, ReadsEveryValueKind) {
   const LayoutObject root = ParseLayout(kEveryValue, "t.layout");
   EXPECT_EQ(root.name, "frm_main");
