@@ -107,6 +107,17 @@ class TSkinControl {
   gfx::DeviceContext canvasOn(gfx::Bitmap& bitmap) const {
     return gfx::DeviceContext(bitmap, &ws().settings().colors(), &ws().fonts());
   }
+  // Paints over `r` of `dc` through an off-screen bitmap: what `dc` shows there is copied in,
+  // `draw` paints on the bitmap (its own coordinates) and the result is copied back once.
+  template <class Draw>
+  void overlay(gfx::DeviceContext& dc, const gfx::Rect& r, Offscreen& offscreen, Draw&& draw) {
+    gfx::Bitmap* bitmap = offscreen.prepare(r.size());
+    if (bitmap == nullptr) return;
+    gfx::DeviceContext canvas = canvasOn(*bitmap);
+    canvas.bitBlt(bitmap->bounds(), dc, r.topLeft());
+    draw(*bitmap);
+    dc.bitBlt(r, *bitmap, {0, 0});
+  }
   // A published property of the framework control as text, empty when there is none.
   std::string property(const char* name) const;
   void setProperty(const char* name, const char* value);
