@@ -86,9 +86,11 @@ void TSkinControl::attach(ControlPaintContext& context, wm::Hwnd window) {
 }
 
 void TSkinControl::release() {
-  if (lifecycle_ != Lifecycle::Attached) return;
+  if (lifecycle_ == Lifecycle::Created || lifecycle_ == Lifecycle::Released) return;
+  // A framework control whose window went (and may come back) still has our hook in place.
+  const bool wasAttached = lifecycle_ == Lifecycle::Attached;
   lifecycle_ = Lifecycle::Released;
-  detaching();
+  if (wasAttached) detaching();
   if (hooked_) {
     hooked_ = false;
     if (control_ != nullptr) {
@@ -97,14 +99,13 @@ void TSkinControl::release() {
       ws().setWindowProc(hwnd_, previousProc_);
     }
   }
-  if (control_ != nullptr && background_) {
+  if (wasAttached && control_ != nullptr && background_) {
     const fw::TCustomForm* form = control_->ParentForm();
     const bool formGoing = control_->IsDestroying() || (form != nullptr && form->IsDestroying());
     if (!formGoing) control_->SetColor(savedColour_);
     if (parentBackgroundSwitched_) setProperty("ParentBackground", "True");
   }
-  if (control_ != nullptr) control_->Invalidate();
-  else if (ws().isWindow(hwnd_)) ws().invalidateRect(hwnd_, std::nullopt, true);
+  redrawOwn();
   watch_.reset();
 }
 
@@ -127,8 +128,7 @@ void TSkinControl::handle(fw::TMessage& m) {
   if (m.Msg == kSwitchPaintingMessage) {
     paintingEnabled_ = wm::LParam(m.WParam) > 0 && lifecycle_ == Lifecycle::Attached;
     if (paintingEnabled_) repaint();
-    else if (control_ != nullptr) control_->Invalidate();
-    else ws().invalidateRect(hwnd_, std::nullopt, true);
+    else redrawOwn();
     return;
   }
   if (!paintingEnabled_ || lifecycle_ != Lifecycle::Attached) {
@@ -195,6 +195,13 @@ void TSkinControl::repaint() {
   } else if (ws().isWindow(hwnd_)) {
     ws().invalidateRect(hwnd_, std::nullopt, true);
     ws().updateWindow(hwnd_);
+  }
+}
+
+void TSkinControl::redrawOwn() {
+  // The frame too: painters draw over borders and non-client scroll bars.
+  if (ws().isWindow(hwnd_)) {
+    ws().redrawWindow(hwnd_, nullptr, wm::RDW_INVALIDATE | wm::RDW_ERASE | wm::RDW_FRAME | wm::RDW_ALLCHILDREN);
   }
 }
 

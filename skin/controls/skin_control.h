@@ -130,6 +130,8 @@ class TSkinControl {
   friend class ControlWatch;
   void handle(fw::TMessage& m);
   void controlGone();
+  // Lets the control repaint itself wholly, frame and children included.
+  void redrawOwn();
   void recolour();
 
   ControlPaintContext* context_ = nullptr;

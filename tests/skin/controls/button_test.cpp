@@ -44,7 +44,6 @@ constexpr const char* kButtons = R"(object Form1: TTestForm
 end
 )";
 
-constexpr gfx::Pixel kKey = gfx::makePixel(255, 0, 255);
 gfx::Pixel rgb(gfx::Pixel p) { return p & 0xFFFFFF; }
 
 class SkinButtonTest : public SkinControlsTest {
