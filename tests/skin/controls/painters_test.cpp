@@ -6,6 +6,7 @@
 #include "framework/list_view.h"
 #include "framework/status_bar.h"
 #include "framework/track_bar.h"
+#include "framework/up_down.h"
 #include "platform/controls/control_messages.h"
 #include "skin/controls/skin_group_box.h"
 #include "skin/controls/skin_list_view.h"
@@ -218,6 +219,41 @@ TEST_F(SkinPaintersTest, TheTrackBarThumbIsFrameTwoOfTheSkinThumb) {
   EXPECT_FALSE(Shows(shot, thumb.topLeft(), stretched(1)));
 }
 
+TEST_F(SkinPaintersTest, TheUpDownHalvesShowTheirStates) {
+  TTestForm& form = Make(kPainters);
+  auto* spinner = new fw::TUpDown(&form);
+  spinner->SetParent(&form);
+  spinner->SetBounds(560, 8, 17, 34);
+  host.processPending();
+  Skin(form);
+  const TDataSkinBorder* e = elements.element(SkinBorderElement::UpDownVert);
+  ASSERT_NE(e, nullptr);
+  const gfx::Size half{17, 17};
+  // The top and bottom rows of a half: the glyph in the middle is not compared.
+  auto edges = [&](int k) {
+    const gfx::Bitmap whole = Expected(half, *e, k);
+    gfx::Bitmap rows = whole;
+    for (int y = 1; y < half.height - 1; ++y) {
+      for (int x = 0; x < half.width; ++x) rows.setPixel(x, y, kKey);
+    }
+    return rows;
+  };
+  auto shows = [&](int top, int bottom) {
+    const gfx::Bitmap shot = Picture(spinner->Handle());
+    return Shows(shot, {0, 0}, edges(top)) && Shows(shot, {0, 17}, edges(bottom));
+  };
+  EXPECT_TRUE(shows(1, 5));
+  host.moveMouse(spinner->ClientToScreen({8, 4}));
+  host.processPending();
+  EXPECT_TRUE(shows(4, 5));  // hover on the up half
+  host.moveMouse(spinner->ClientToScreen({8, 30}));
+  host.processPending();
+  EXPECT_TRUE(shows(1, 8));  // hover on the down half
+  spinner->SetEnabled(false);
+  host.processPending();
+  EXPECT_TRUE(shows(3, 7));
+}
+
 class SkinListViewTest : public SkinControlsTest {
  protected:
   fw::TListView& Fill(TTestForm& form, int rows) {
@@ -281,6 +317,24 @@ TEST_F(SkinListViewTest, APressOnTheOverlayRunsTheListsOwnScrolling) {
   host.mouseDown(downArrow);
   host.processPending();
   EXPECT_EQ(ws.sendMessage(list.Handle(), LVM_GETTOPINDEX), 1);
+}
+
+TEST_F(SkinListViewTest, ReplacingTheScrollBarSkinningKeepsOnePairOfOverlays) {
+  TTestForm& form = Make(kPainters);
+  auto& list = Fill(form, 40);
+  Skin(form);
+  auto overlays = [&] {
+    int n = 0;
+    for (wm::Hwnd h : ws.children(ws.parent(list.Handle()))) n += ws.className(h) == "TWScrollbar";
+    return n;
+  };
+  EXPECT_EQ(overlays(), 2);
+  skinning->replaceScrollbars(list.Handle());
+  host.processPending();
+  EXPECT_EQ(overlays(), 2);
+  EXPECT_TRUE(Overlay(list));
+  Release();
+  EXPECT_EQ(overlays(), 0);
 }
 
 TEST_F(SkinListViewTest, ReleasingGivesBackTheUnskinnedPixels) {
