@@ -126,7 +126,7 @@ class WindowControlSkinning final : public ControlSkinning {
         const bool known = std::any_of(painters_.begin(), painters_.end(), [own](const auto& p) { return p.get() == own; });
         if (!known) {
           std::unique_ptr<TSkinControl> adopted(own);
-          adopted->attach(context_, control, fw::As<fw::TCustomPanel>(&control) != nullptr);
+          adopted->attach(context_, control, adopted->background());
           adopt(std::move(adopted), PainterKind::None);
           if (win != nullptr && fw::As<fw::TCustomPanel>(&control) != nullptr) walkChildren(*win);
         }
