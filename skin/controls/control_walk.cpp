@@ -159,10 +159,17 @@ class WindowControlSkinning final : public ControlSkinning {
       }
     }
     if (win == nullptr) return;  // painters draw on windows; graphic controls keep their look
-    if (std::unique_ptr<TSkinControl> painter = makePainter(choice.kind, choice)) {
+    std::unique_ptr<TSkinControl> painter = makePainter(choice.kind, choice);
+    if (!painter) return;
+    if (choice.extended) {
+      // An extended combo box is painted through the combo box inside it.
+      const std::vector<wm::Hwnd> inner = context_.ws.children(win->Handle());
+      if (inner.empty()) return;
+      painter->attach(context_, inner.front());
+    } else {
       painter->attach(context_, control, choice.background);
-      adopt(std::move(painter), choice.kind);
     }
+    adopt(std::move(painter), choice.kind);
   }
 
   // A window without framework form: its child windows by class and style.
@@ -180,10 +187,17 @@ class WindowControlSkinning final : public ControlSkinning {
         }
         continue;
       }
-      if (auto painter = makePainter(choice.kind, choice)) {
+      auto painter = makePainter(choice.kind, choice);
+      if (!painter) continue;
+      if (choice.extended) {
+        // An extended combo box is painted through the combo box inside it.
+        const std::vector<wm::Hwnd> inner = ws.children(child);
+        if (inner.empty()) continue;
+        painter->attach(context_, inner.front());
+      } else {
         painter->attach(context_, child);
-        adopt(std::move(painter), choice.kind);
       }
+      adopt(std::move(painter), choice.kind);
     }
   }
 

@@ -177,10 +177,13 @@ TEST(ControlRules, ChildWindowsOfForeignWindowsByClassAndStyle) {
       {"static", 0, PainterKind::None},
       {"systreeview32", 0, PainterKind::None},
       {"tbutton", 0, PainterKind::Button},
+      {"comboboxex32", 0, PainterKind::ComboBox},
+      {"tpanel", 0, PainterKind::Box},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(choosePainterForWindow(c.cls, c.style, settings).kind, c.kind) << c.cls << " " << c.style;
   }
+  EXPECT_TRUE(choosePainterForWindow("comboboxex32", 0, settings).extended);
   settings.controls.Exclude(TSkinControlType::xcButton);
   EXPECT_EQ(choosePainterForWindow("button", controls::BS_PUSHBUTTON, settings).kind, PainterKind::None);
 }
