@@ -1,37 +1,28 @@
 #pragma once
 // The game's futures chart (Chart1) as the main window lays it out: a 393 x 239 two-dimensional
 // chart titled with the contract, red and teal candles outlined in silver, and two exponential
-// moving averages of the closes (periods 5 and 10) drawn over them. Shared by chart-demo and the
-// chart benchmarks.
-#include <memory>
+// moving averages of the closes (periods 5 and 10) drawn over them. Built here for chart-demo and
+// the chart benchmarks, which fill it with a futures walk of the game's generator.
 #include <vector>
 
 #include "chart/candle_series.h"
 #include "chart/chart.h"
 #include "chart/line_series.h"
+#include "game/market.h"
 
-namespace dz::chart::demo {
-
-struct Candle {
-  double open, high, low, close;
-};
-
-// `days` daily candles of a reproducible random walk from 2650, built like the game's futures
-// days: a log-return uniform over -2.5 % .. +2.45 %, high and low up to 2 % beyond the close in
-// steps of 0.5 %, every price snapped to one decimal.
-std::vector<Candle> RandomWalk(int days);
+namespace dz::ui {
 
 class GameChart {
  public:
   explicit GameChart(gfx::FontEngine& fonts);
 
   // Appends the candles from `firstDate` on, one day apart, and refreshes the averages.
-  void Fill(const std::vector<Candle>& candles, double firstDate);
+  void Fill(const std::vector<game::Candle>& candles, double firstDate);
 
-  TChart chart;
-  TCandleSeries candles;
-  TLineSeries fastAverage;
-  TLineSeries slowAverage;
+  chart::TChart chart;
+  chart::TCandleSeries candles;
+  chart::TLineSeries fastAverage;
+  chart::TLineSeries slowAverage;
 };
 
-}  // namespace dz::chart::demo
+}  // namespace dz::ui
