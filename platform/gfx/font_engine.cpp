@@ -5,7 +5,6 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
-#include FT_TRUETYPE_TAGS_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -54,7 +53,6 @@ class FaceFile {
     }
     family_ = face_->family_name ? face_->family_name : "";
     path_ = path;
-    loadFlags_ = FT_LOAD_NO_BITMAP | (hasOwnHints() ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
   }
   ~FaceFile() { FT_Done_Face(face_); }  // also frees the size objects
   FaceFile(const FaceFile&) = delete;
@@ -62,7 +60,6 @@ class FaceFile {
 
   FT_Face face() const { return face_; }
   const std::string& family() const { return family_; }
-  FT_Int32 loadFlags() const { return loadFlags_; }
 
   // The size object of an em size (in 26.6 pixels), made on first use.
   FT_Size size(FT_F26Dot6 emSize) {
@@ -78,22 +75,9 @@ class FaceFile {
   }
 
  private:
-  // Whether the file carries its own hinting programs. A TrueType file without them would be
-  // run through the auto-hinter, whose set-up reads much of a large CJK file to draw a few
-  // glyphs; such files are drawn unhinted instead.
-  bool hasOwnHints() const {
-    if (!FT_IS_SFNT(face_) || FT_IS_TRICKY(face_) || !hasTable(TTAG_glyf)) return true;
-    return hasTable(TTAG_fpgm) || hasTable(TTAG_prep);
-  }
-  bool hasTable(FT_ULong tag) const {
-    FT_ULong length = 0;
-    return FT_Load_Sfnt_Table(face_, tag, 0, nullptr, &length) == 0 && length > 0;
-  }
-
   FT_Face face_ = nullptr;
   std::string path_;
   std::string family_;
-  FT_Int32 loadFlags_ = 0;
   std::map<FT_F26Dot6, FT_Size> sizes_;
 };
 
@@ -121,7 +105,7 @@ class SizedFace {
   Glyph render(FT_UInt index) const {
     Glyph g;
     const FT_Face face = file_.face();
-    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, index, file_.loadFlags()) != 0) return g;
+    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
     FT_GlyphSlot slot = face->glyph;
     FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
