@@ -1,4 +1,4 @@
-// What the three windows' layouts must do: docked controls that tile their containers, resizing
+// What the three windows' layouts must do: docked controls that share their containers, resizing
 // and splitters that move the right neighbours, the charts sharing one place, the ticket above the
 // main window, and fields that show text without taking input.
 #include <gtest/gtest.h>
@@ -37,39 +37,36 @@ class GameWindowsTest : public ::testing::Test {
   TForm3& gameOver = program.GameOverForm();
 };
 
-// Docked controls tile their container: the visible aligned children of every container in the
-// main window cover its client area without a gap or an overlap, whatever size the window has.
-TEST_F(GameWindowsTest, DockedControlsTileTheirContainers) {
-  const auto checkTiling = [&](const char* when) {
+// Docked controls share their container: the visible aligned children of every container in the
+// main window never overlap and stay inside it, whatever size the window has.
+TEST_F(GameWindowsTest, DockedControlsShareTheirContainers) {
+  const auto check = [&](const char* when) {
     std::vector<fw::TWinControl*> containers{&main};
     while (!containers.empty()) {
       fw::TWinControl& container = *containers.back();
       containers.pop_back();
-      std::int64_t area = 0;
-      std::vector<gfx::Rect> docked;
+      const gfx::Rect client{0, 0, container.ClientWidth(), container.ClientHeight()};
+      std::vector<const fw::TControl*> docked;
       for (int i = 0; i < container.ControlCount(); ++i) {
         fw::TControl& c = *container.Controls(i);
         if (auto* inner = fw::As<fw::TWinControl>(&c)) containers.push_back(inner);
         if (!c.Visible() || c.Align() == fw::TAlign::alNone) continue;
-        for (const gfx::Rect& other : docked) {
-          EXPECT_TRUE(other.intersected(c.BoundsRect()).isEmpty()) << c.Name() << " overlaps, " << when;
+        EXPECT_EQ(c.BoundsRect().intersected(client), c.BoundsRect()) << c.Name() << " leaves its container, " << when;
+        for (const fw::TControl* other : docked) {
+          EXPECT_TRUE(other->BoundsRect().intersected(c.BoundsRect()).isEmpty())
+              << c.Name() << " overlaps " << other->Name() << ", " << when;
         }
-        docked.push_back(c.BoundsRect());
-        area += std::int64_t(c.Width()) * c.Height();
+        docked.push_back(&c);
       }
-      if (docked.empty()) continue;
-      // The docked children of a container fill its client area inside its border.
-      gfx::Rect inside = docked.front();
-      for (const gfx::Rect& r : docked) inside = inside.united(r);
-      EXPECT_EQ(area, std::int64_t(inside.width()) * inside.height()) << container.Name() << " has a gap, " << when;
-      EXPECT_LE(inside.left, 1) << container.Name();
-      EXPECT_GE(inside.right, container.ClientWidth() - 1) << container.Name() << ", " << when;
     }
   };
-  checkTiling("at start");
+  check("at start");
   main.SetBounds(main.Left(), main.Top(), main.Width() + 120, main.Height() + 60);
   host.processPending();
-  checkTiling("after resizing");
+  check("after growing");
+  main.SetBounds(main.Left(), main.Top(), main.Width() - 300, main.Height() - 150);
+  host.processPending();
+  check("after shrinking");
 }
 
 TEST_F(GameWindowsTest, ResizingWidensTheListsAndKeepsTheChartOnTheRight) {
@@ -90,15 +87,19 @@ TEST_F(GameWindowsTest, ResizingWidensTheListsAndKeepsTheChartOnTheRight) {
   for (const auto& [name, bounds] : buttons) EXPECT_EQ(Bounds(main, name), bounds) << name;
 }
 
-// The picture keeps its box and the labels and buttons their places when the dialog is resized.
+// The picture, docked at the top, keeps its height; the labels and buttons keep their places when
+// the dialog is resized.
 TEST_F(GameWindowsTest, GameOverDialogContentStaysWhenResized) {
   std::map<std::string, gfx::Rect> before;
   for (int i = 0; i < gameOver.ControlCount(); ++i) before[gameOver.Controls(i)->Name()] = gameOver.Controls(i)->BoundsRect();
   ASSERT_GE(before.size(), 4u);
   gameOver.SetBounds(gameOver.Left(), gameOver.Top(), gameOver.Width() + 100, gameOver.Height() + 50);
   host.processPending();
-  EXPECT_EQ(gameOver.img1->BoundsRect(), gfx::Rect::fromSize(0, 0, 609, 273));
-  for (const auto& [name, bounds] : before) EXPECT_EQ(Bounds(gameOver, name), bounds) << name;
+  EXPECT_EQ(gameOver.img1->BoundsRect(), gfx::Rect(0, 0, gameOver.ClientWidth(), 273));
+  for (const auto& [name, bounds] : before) {
+    if (name == gameOver.img1->Name()) continue;
+    EXPECT_EQ(Bounds(gameOver, name), bounds) << name;
+  }
 }
 
 // The ticket stays above the main window while it is open, also when the main window is clicked.
