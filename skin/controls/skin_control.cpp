@@ -1,13 +1,12 @@
 #include "skin/controls/skin_control.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "framework/errors.h"
 #include "framework/form.h"
 #include "framework/rtti.h"
 #include "framework/win_control.h"
 #include "platform/controls/control_messages.h"
+#include "platform/wm/text_util.h"
 
 namespace dz::skin {
 
@@ -31,11 +30,6 @@ namespace {
 
 void freeWatch(ControlWatch* watch) { fw::TComponent::Free(watch); }
 
-std::string lowercase(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
 }  // namespace
 
 TSkinControl::TSkinControl() : watch_(nullptr, freeWatch) {}
@@ -47,7 +41,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
   control_ = &control;
   watch_.reset(new ControlWatch(*this, control));
   if (auto* win = fw::As<fw::TWinControl>(&control); win != nullptr && win->HandleAllocated()) hwnd_ = win->Handle();
-  className_ = lowercase(control.ClassName());
+  className_ = wm::asciiLower(control.ClassName());
   background_ = background;
   if (subclasses()) {
     previousHandler_ = control.WindowProc;
@@ -55,7 +49,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
     hooked_ = true;
   }
   if (background_) {
-    if (!context.option(TSkinOption::xoParentBackGround) && lowercase(property("ParentBackground")) == "true") {
+    if (!context.option(TSkinOption::xoParentBackGround) && wm::asciiLower(property("ParentBackground")) == "true") {
       setProperty("ParentBackground", "False");
       parentBackgroundSwitched_ = true;
     }
@@ -70,7 +64,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
 void TSkinControl::attach(ControlPaintContext& context, wm::Hwnd window) {
   context_ = &context;
   hwnd_ = window;
-  className_ = lowercase(context.ws.className(window));
+  className_ = wm::asciiLower(context.ws.className(window));
   if (subclasses()) {
     ownProc_ = wm::WindowProc([this](wm::Hwnd, wm::MessageId msg, wm::WParam w, wm::LParam l) {
       fw::TMessage m{msg, w, l, 0};
