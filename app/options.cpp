@@ -74,7 +74,7 @@ std::string UsageText() {
          "                 for, or the DEDOZO_SCALE variable)\n"
          "  --skin FILE    paint the windows with the skin in FILE instead of the built-in one\n"
          "  --no-skin      paint the windows in the plain look\n"
-         "  --help         show this text\n"
+         "  -h, --help     show this text\n"
          "  --version      show the version\n";
 }
 
