@@ -65,7 +65,7 @@ bool NativeWindowSet::followActivation(wm::WindowSystem& ws) {
   lastActive_ = active;
   if (active == desktopFocus_) return false;  // the window manager's own doing
   const NativeWindow* w = find(active);
-  if (!w || !w->showing() || w->role() == WindowRole::Tooltip || w->role() == WindowRole::PopupMenu) return false;
+  if (!w || !w->showing() || !takesActivation(w->role())) return false;
   requestActivation(w->sdlWindow());
   desktopFocus_ = active;
   return true;

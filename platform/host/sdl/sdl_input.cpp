@@ -58,6 +58,8 @@ void SdlInput::windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, Nativ
       ws.postMessage(h, wm::WM_SYSCOMMAND, wm::SC_CLOSE, wm::pointToLParam(ws.cursorPos()));
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // Tooltips and menus never become active, whoever gives them the focus.
+      if (!takesActivation(w->role())) break;
       natives.focusedByDesktop(h);
       ws.activateFromDesktop(h);
       break;

@@ -22,6 +22,8 @@ WindowRole windowRoleOf(const wm::WindowSystem& ws, wm::Hwnd top) {
 
 bool inTaskBar(WindowRole role) { return role == WindowRole::Normal; }
 
+bool takesActivation(WindowRole role) { return role != WindowRole::Tooltip && role != WindowRole::PopupMenu; }
+
 bool movedOntoScreen(WindowRole role) { return role != WindowRole::Tooltip && role != WindowRole::PopupMenu; }
 
 }  // namespace dz::host

@@ -22,6 +22,9 @@ WindowRole windowRoleOf(const wm::WindowSystem& ws, wm::Hwnd top);
 // Only windows without an owner (and no tool windows, tooltips or menus) have a task-bar entry.
 bool inTaskBar(WindowRole role);
 
+// Tooltips and menus are never activated, by us or by the window manager.
+bool takesActivation(WindowRole role);
+
 // Tooltips and menus are placed by whoever shows them; the others are moved onto the screen
 // when they are first shown.
 bool movedOntoScreen(WindowRole role);

@@ -138,7 +138,7 @@ TEST(WindowRole, OwnerStyleAndClassDecideTheKindOfNativeWindow) {
     bool owned;
     WindowRole role;
     bool inTaskBar;
-    bool movedOntoScreen;
+    bool movedOntoScreen;  // and activated
   };
   const Case cases[] = {
       {"Plain", 0, false, WindowRole::Normal, true, true},
@@ -154,6 +154,7 @@ TEST(WindowRole, OwnerStyleAndClassDecideTheKindOfNativeWindow) {
     EXPECT_EQ(role, c.role) << c.cls << " " << c.exStyle << " " << c.owned;
     EXPECT_EQ(inTaskBar(role), c.inTaskBar) << c.cls;
     EXPECT_EQ(movedOntoScreen(role), c.movedOntoScreen) << c.cls;
+    EXPECT_EQ(takesActivation(role), c.movedOntoScreen) << c.cls;
   }
 }
 

@@ -58,9 +58,10 @@ class DisplayFixture : public ::testing::Test {
   static std::uint32_t rgb(gfx::ColorRef c) { return gfx::pixelFromRgb(c) & 0xFFFFFF; }
 
   // Dispatches what is pending, presents, and takes what the server sent, until `done` or
-  // a few seconds have passed. A quit is noted, not acted on.
-  bool settleUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // `limit` (a few seconds) has passed. A quit is noted, not acted on.
+  bool settleUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
       wm::Message m;
       while (ws().peekMessage(m, true)) {

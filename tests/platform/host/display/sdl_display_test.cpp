@@ -99,6 +99,29 @@ TEST_F(OnDisplay, ThePointerArrivesInScreenCoordinates) {
   pointerReaches({610, 215}, {10, 15});
 }
 
+TEST_F(OnDisplay, TooltipsAndMenusNeverBecomeActiveWhateverFocusTheyGet) {
+  const Hwnd main = solid({100, 100, 500, 400}, kGreen);
+  for (const char* cls : {"tooltips_class32", "#32768"}) {
+    if (!ws().findClass(cls)) {
+      WindowClass c;
+      c.name = cls;
+      c.background = gfx::makeColorRef(255, 255, 0);
+      ws().registerClass(std::move(c));
+    }
+  }
+  const Hwnd tip = ws().createWindow(WS_EX_TOPMOST, "tooltips_class32", "", WS_POPUP, {200, 200, 300, 240}, main);
+  const Hwnd menu = ws().createWindow(WS_EX_TOPMOST, "#32768", "", WS_POPUP, {320, 200, 420, 300}, main);
+  ws().showWindow(tip, SW_SHOWNA);
+  ws().showWindow(menu, SW_SHOWNA);
+  expectShows({250, 220}, rgb(gfx::makeColorRef(255, 255, 0)));
+  // Without a window manager the focus follows the pointer.
+  for (gfx::Point p : {gfx::Point{250, 220}, gfx::Point{350, 250}}) {
+    screen_->warpPointer(p);
+    settleUntil([&] { return ws().activeWindow() != main; }, std::chrono::milliseconds(500));
+    EXPECT_EQ(ws().activeWindow(), main);
+  }
+}
+
 // Scale 2: every pixel a 2×2 block, the pointer divided back.
 class OnDisplayAtScaleTwo : public DisplayFixture {
  protected:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/platform/host/display/display_fixture.h"
@@ -23,9 +24,9 @@ constexpr std::uint32_t kFramed = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 class WithWindowManager : public DisplayFixture {
  protected:
   void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display and a window manager";
+    ASSERT_TRUE(testing::XScreen().waitForWindowManager()) << "no window manager manages windows";
     startHost();
-    if (!host_) return;
-    ASSERT_TRUE(settleUntil([&] { return screen_->windowManagerRunning(); })) << "no window manager runs";
   }
 
   // The native window of ours titled `title`, once the window manager shows it.

@@ -6,7 +6,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <stdexcept>
 
 namespace dz::host::testing {
@@ -92,8 +94,24 @@ void XScreen::drag(gfx::Point from, gfx::Point to, int steps) {
   XFlush(display_);
 }
 
-bool XScreen::windowManagerRunning() const {
-  return !longsOf(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+bool XScreen::waitForWindowManager() {
+  const Window root = DefaultRootWindow(display_);
+  const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+  bool managed = false;
+  for (int tries = 0; tries < 250 && !managed; ++tries) {
+    // Mapped again every half second, should the request have been lost.
+    if (tries % 25 == 0) {
+      XUnmapWindow(display_, probe);
+      XMapWindow(display_, probe);
+      XSync(display_, False);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    managed = !longsOf(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty() &&
+              !longsOf(display_, probe, "WM_STATE", XInternAtom(display_, "WM_STATE", False)).empty();
+  }
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return managed;
 }
 
 std::optional<XWindowId> XScreen::findWindow(const std::string& title) const {

@@ -34,8 +34,9 @@ class XScreen {
   // once (while the server plays it, this connection waits, the program's does not).
   void drag(gfx::Point from, gfx::Point to, int steps);
 
-  // True once a window manager announces itself on the root window.
-  bool windowManagerRunning() const;
+  // Waits (five seconds at most) until a window manager manages a window mapped to try it: one
+  // that has only announced itself may still lose a window mapped then. False when none does.
+  bool waitForWindowManager();
   // The client window titled `title` (its _NET_WM_NAME), anywhere in the window tree.
   std::optional<XWindowId> findWindow(const std::string& title) const;
   // Atom-valued or window-valued property values; the names of atoms.
