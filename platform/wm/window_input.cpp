@@ -332,6 +332,16 @@ Hwnd WindowSystem::setActiveWindow(Hwnd h) {
   return old;
 }
 
+Hwnd WindowSystem::activateFromDesktop(Hwnd h) {
+  const Hwnd top = topLevelOf(h);
+  if (top && !isEnabled(top)) {
+    if (const Hwnd popup = enabledPopupOf(top)) activate(popup, false);
+  } else if (top) {
+    activate(top, false);
+  }
+  return input_.active;
+}
+
 bool WindowSystem::setForegroundWindow(Hwnd h) { return activate(topLevelOf(h), false); }
 
 bool WindowSystem::activate(Hwnd h, bool byMouse) {

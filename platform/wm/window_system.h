@@ -276,6 +276,10 @@ class WindowSystem {
   // Hidden and disabled windows are not activated, and the hook may refuse: compare
   // activeWindow() afterwards when it matters.
   Hwnd setActiveWindow(Hwnd h);
+  // The desktop's window manager activated the top-level window of h: it becomes our active
+  // window, or, while a modal window it owns keeps it disabled, that window does (as a click on
+  // the disabled window would do). Returns the window now active.
+  Hwnd activateFromDesktop(Hwnd h);
   Hwnd foregroundWindow() const { return input_.active; }
   bool setForegroundWindow(Hwnd h);
   // Returns whether the window was disabled before.

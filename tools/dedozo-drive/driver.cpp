@@ -5,7 +5,6 @@
 #include "framework/list_view.h"
 #include "platform/controls/control_messages.h"
 #include "platform/gfx/png.h"
-#include "platform/host/sdl/sdl_keys.h"
 #include "tools/dedozo-drive/targets.h"
 
 namespace dz::drive {
@@ -200,7 +199,7 @@ void Driver::Drag(const Step& step) {
 // comes up.
 void Driver::PressKey(wm::VirtualKey key) {
   fHost.keyDown(key);
-  if (const std::optional<char32_t> typed = host::controlCharacterOf(key)) fHost.windows().postChar(*typed);
+  if (const std::optional<char32_t> typed = wm::controlCharacterOf(key)) fHost.windows().postChar(*typed);
   fHost.keyUp(key);
 }
 

@@ -33,14 +33,4 @@ std::optional<VirtualKey> virtualKeyFromSdl(std::int32_t code) {
   return std::nullopt;
 }
 
-std::optional<char32_t> controlCharacterOf(VirtualKey key) {
-  switch (key) {
-    case VK_BACK: return U'\b';
-    case VK_TAB: return U'\t';
-    case VK_RETURN: return U'\r';
-    case VK_ESCAPE: return U'\x1b';
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace dz::host
