@@ -96,6 +96,8 @@ std::vector<std::uint32_t> XScreen::iconOfWindowTitled(std::string_view title) c
   }
   if (children) XFree(children);
   return icon;
+}
+
 void XScreen::click(gfx::Point p) {
   warpPointer(p);
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
