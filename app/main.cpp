@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    dz::host::SdlHost host;
+    dz::host::SdlHost host({.scale = options.scale.value_or(0)});
     dz::ui::GameProgram program(host.windows());
     program.Run();
     return 0;

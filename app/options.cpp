@@ -1,6 +1,5 @@
 #include "app/options.h"
 
-#include <charconv>
 
 namespace dz::app {
 namespace {
@@ -18,13 +17,12 @@ Argument split(std::string_view arg) {
 }
 
 int parseScale(std::string_view text) {
-  int scale = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kMaxScale) {
+  const std::optional<int> scale = host::scaleFromText(text);
+  if (!scale) {
     throw OptionError("--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
                       std::string(text) + "'");
   }
-  return scale;
+  return *scale;
 }
 
 }  // namespace

@@ -11,10 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/sdl/display_scale.h"
+
 namespace dz::app {
 
-// The largest window scale --scale accepts.
-inline constexpr int kMaxScale = 8;
+using host::kMaxScale;
 
 struct Options {
   enum class Action { Play, ShowHelp, ShowVersion };

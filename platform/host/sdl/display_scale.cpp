@@ -1,7 +1,6 @@
 #include "platform/host/sdl/display_scale.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/host/sdl/sdl_session.h"
@@ -21,14 +20,12 @@ int scaleFromDesktop(const DesktopDensity& desktop) {
 }  // namespace
 
 int parseScaleVariable(const std::string& value) {
-  int scale = 0;
-  const char* end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, scale);
-  if (error != std::errc() || stop != end || scale < 1 || scale > kMaxScale) {
+  const std::optional<int> scale = scaleFromText(value);
+  if (!scale) {
     throw HostError("DEDOZO_SCALE must be a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
                     value + "'");
   }
-  return scale;
+  return *scale;
 }
 
 int chooseScale(int requested, const std::optional<std::string>& variable, const DesktopDensity& desktop,

@@ -2,14 +2,26 @@
 // The integer factor by which the SDL host shows every window: each of our pixels becomes a
 // scale × scale block on the screen, and pointer positions are divided back. The game keeps
 // drawing at its own sizes.
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/gfx/geometry.h"
 
 namespace dz::host {
 
 inline constexpr int kMaxScale = 8;
+
+// The scale `text` names when it is a whole number from 1 to kMaxScale (the command line, the
+// environment and the desktop's own variable all give it this way).
+inline std::optional<int> scaleFromText(std::string_view text) {
+  int scale = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, scale);
+  if (text.empty() || error != std::errc() || stop != end || scale < 1 || scale > kMaxScale) return std::nullopt;
+  return scale;
+}
 
 // What the desktop says about its density: an integer scale it asks programs to use (GDK_SCALE)
 // and the font resolution it announces (the Xft.dpi resource), when it says anything.

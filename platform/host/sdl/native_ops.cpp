@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -23,11 +22,7 @@ namespace {
 std::optional<int> scaleVariable() {
   const char* value = std::getenv("GDK_SCALE");
   if (!value) return std::nullopt;
-  const std::string_view text(value);
-  int scale = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (error != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kMaxScale) return std::nullopt;
-  return scale;
+  return scaleFromText(value);
 }
 
 }  // namespace
