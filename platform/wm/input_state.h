@@ -31,6 +31,7 @@ struct InputState {
   gfx::Point cursor;
   bool cursorOnScreen = false;
   std::array<bool, kVirtualKeyCount> keys{};
+  bool altAlone = false;  // Alt went down and nothing else happened since
   Tracking tracking;
   std::optional<Click> lastClick;
 
