@@ -276,7 +276,7 @@ void DefaultProcedure::keyMenu(Hwnd h, char32_t key) {
   }
   for (std::size_t i = 0; i < bar->size(); ++i) {
     if ((*bar)[i].isUsable() && splitMenuText((*bar)[i].text).mnemonic == foldMnemonic(key)) {
-      ws_.trackMenuBar(h, int(i), true);
+      ws_.trackMenuBar(h, int(i), true, true);
       return;
     }
   }

@@ -33,7 +33,7 @@ std::optional<unsigned> MenuLoop::runPopup(Hmenu menu, gfx::Point at) {
   return run();
 }
 
-std::optional<unsigned> MenuLoop::runBar(int item, bool openMenu) {
+std::optional<unsigned> MenuLoop::runBar(int item, bool openMenu, bool selectFirst) {
   startPoint_ = ws_.cursorPos();
   bar_ = ws_.menu(owner_);
   const int count = ws_.menus().itemCount(bar_);
@@ -42,7 +42,7 @@ std::optional<unsigned> MenuLoop::runBar(int item, bool openMenu) {
   ws_.setCapture(owner_);
   barIndex_ = std::clamp(item, 0, count - 1);
   redrawBar();
-  if (openMenu) openBarMenu(false);
+  if (openMenu) openBarMenu(selectFirst);
   return run();
 }
 

@@ -40,7 +40,7 @@ class MenuLoop {
   // (the menu or the owner died); 0 when nothing was chosen; else the command.
   std::optional<unsigned> runPopup(Hmenu menu, gfx::Point at);
   // Runs the owner's menu bar with item `item` highlighted, its menu open when `open`.
-  std::optional<unsigned> runBar(int item, bool open);
+  std::optional<unsigned> runBar(int item, bool open, bool selectFirst);
   // Cancels the loop at its next message.
   void cancel() { done_ = true; }
 

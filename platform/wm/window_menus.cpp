@@ -115,11 +115,11 @@ std::optional<unsigned> WindowSystem::trackSystemMenu(Hwnd h, gfx::Point screen)
   return result;
 }
 
-std::optional<unsigned> WindowSystem::trackMenuBar(Hwnd h, int item, bool open) {
+std::optional<unsigned> WindowSystem::trackMenuBar(Hwnd h, int item, bool open, bool selectFirst) {
   const Window* w = find(h);
   if (!w || !hasMenuBar(*w)) return std::nullopt;
   MenuLoop loop(*this, h, MenuLoop::Kind::MenuBar, 0);
-  const std::optional<unsigned> result = runMenuLoop(loop, [&] { return loop.runBar(item, open); });
+  const std::optional<unsigned> result = runMenuLoop(loop, [&] { return loop.runBar(item, open, selectFirst); });
   if (result && *result) sendMessage(h, WM_COMMAND, makeWParam(*result, 0), 0);
   return result;
 }

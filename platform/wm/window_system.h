@@ -310,8 +310,9 @@ class WindowSystem {
   std::optional<unsigned> trackPopupMenu(Hmenu menu, unsigned flags, gfx::Point screen, Hwnd owner);
   // The same for the window's system menu; the command goes out as WM_SYSCOMMAND.
   std::optional<unsigned> trackSystemMenu(Hwnd h, gfx::Point screen);
-  // The same for the window's menu bar, starting at `item`, its menu open when `open`.
-  std::optional<unsigned> trackMenuBar(Hwnd h, int item, bool open);
+  // The same for the window's menu bar, starting at `item`, its menu open when `open` (with
+  // its first usable entry selected when `selectFirst`, as the keyboard opens it).
+  std::optional<unsigned> trackMenuBar(Hwnd h, int item, bool open, bool selectFirst = false);
   // Ends the running menu loop (nothing chosen); false when none runs.
   bool endMenu();
   bool inMenuLoop() const { return menuLoop_ != nullptr; }
