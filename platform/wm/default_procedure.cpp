@@ -93,6 +93,7 @@ LResult DefaultProcedure::handle(Hwnd h, MessageId m, WParam w, LParam l) {
     case WM_SYSCHAR:
       if (ws_.isKeyDown(VK_MENU)) ws_.sendMessage(ws_.topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, LParam(w));
       return 0;
+    case WM_SETCURSOR: return setCursor(h, w, l);
     case WM_CANCELMODE:
       if (ws_.capture() == h) ws_.releaseCapture();
       return 0;
@@ -253,6 +254,34 @@ LResult DefaultProcedure::sysCommand(Hwnd h, WParam w, LParam l) {
     case SC_MOUSEMENU: mouseMenu(h, pointFromLParam(l)); return 0;
     default: return 0;
   }
+}
+
+// A parent may choose for its children first; a window chooses only for itself: the size
+// arrows over sizing borders and the size grip, its class's shape over the client area, the
+// arrow elsewhere.
+LResult DefaultProcedure::setCursor(Hwnd h, WParam w, LParam l) {
+  if (ws_.parent(h)) {
+    if (const LResult chosen = toParent(h, WM_SETCURSOR, w, l)) return chosen;
+  }
+  const Hwnd over = Hwnd::fromParam(w);
+  const LResult hit = LResult(std::int16_t(loWord(WParam(l))));
+  if (over != h) return 0;
+  CursorShape shape = CursorShape::Arrow;
+  switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: shape = CursorShape::SizeWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = CursorShape::SizeNS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = CursorShape::SizeNWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = CursorShape::SizeNESW; break;
+    case HTSIZE: shape = CursorShape::SizeNWSE; break;
+    case HTCLIENT: shape = ws_.find(h)->windowClass->cursor; break;
+    default: break;
+  }
+  ws_.setCursorShape(shape);
+  return 1;
 }
 
 // The system menu opens below the caption's left end.

@@ -30,6 +30,7 @@ class DefaultProcedure {
   LResult ncButtonDown(Hwnd h, WParam hit, LParam l);
   LResult ncDoubleClick(Hwnd h, WParam hit);
   LResult sysCommand(Hwnd h, WParam w, LParam l);
+  LResult setCursor(Hwnd h, WParam w, LParam l);
   void keyMenu(Hwnd h, char32_t key);
   void mouseMenu(Hwnd h, gfx::Point screen);
   gfx::Point systemMenuPoint(Hwnd h);

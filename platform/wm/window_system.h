@@ -286,6 +286,9 @@ class WindowSystem {
   // window's client (non-client) area; TME_CANCEL stops it.
   bool trackMouseEvent(Hwnd h, unsigned flags);
   gfx::Point cursorPos() const { return input_.cursor; }
+  // The pointer's shape, as the last WM_SETCURSOR chose it; hosts show it.
+  CursorShape cursorShape() const { return input_.cursorShape; }
+  void setCursorShape(CursorShape shape) { input_.cursorShape = shape; }
   bool isKeyDown(VirtualKey key) const { return input_.isDown(key); }
 
   // ---- menus (menu.h, menu_loop.h)

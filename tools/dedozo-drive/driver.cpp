@@ -18,6 +18,15 @@ host::HeadlessHost::Options HostOptions(const Driver::Options& options) {
   return host;
 }
 
+// The character a key types: its control character, a space, a digit or a letter.
+std::optional<char32_t> TypedCharacter(wm::VirtualKey key, bool shift) {
+  if (const std::optional<char32_t> control = host::controlCharacterOf(key)) return control;
+  if (key == wm::VK_SPACE) return U' ';
+  if (key >= wm::VK_0 && key <= wm::VK_0 + 9) return char32_t('0' + (key - wm::VK_0));
+  if (key >= wm::VK_A && key <= wm::VK_A + 25) return char32_t((shift ? 'A' : 'a') + (key - wm::VK_A));
+  return std::nullopt;
+}
+
 gfx::Point Centre(const fw::TControl& control) {
   return control.ClientToScreen({control.ClientWidth() / 2, control.ClientHeight() / 2});
 }
@@ -76,14 +85,16 @@ bool Driver::Advance(const Step& step) {
   switch (step.verb) {
     case Verb::Wait: return AdvanceWait(step);
     case Verb::Tick: return AdvanceTick(step);
-    case Verb::Click: Click(step); return true;
+    case Verb::Click: Click(step, wm::MouseButton::Left); return true;
+    case Verb::RClick: Click(step, wm::MouseButton::Right); return true;
     case Verb::DblClick: DoubleClick(step); return true;
     case Verb::Drag: Drag(step); return true;
     case Verb::Type: fHost.typeText(step.target); return true;
-    case Verb::Key: PressKey(step.key); return true;
+    case Verb::Key: PressKey(step.key, step.modifiers); return true;
     case Verb::Answer: fHost.click(fTargets->AnswerButton(step.target)); return true;
     case Verb::Print: Print(step); return true;
     case Verb::Shot: Shot(step); return true;
+    case Verb::Choose: fHost.click(fTargets->MenuEntry(step.target)); return true;
   }
   return true;
 }
@@ -122,10 +133,10 @@ bool Driver::AdvanceTick(const Step& step) {
   return false;
 }
 
-void Driver::Click(const Step& step) {
+void Driver::Click(const Step& step, wm::MouseButton button) {
   const fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
-  fHost.click(Centre(control));
+  fHost.click(Centre(control), button);
 }
 
 void Driver::DoubleClick(const Step& step) {
@@ -175,17 +186,26 @@ void Driver::Drag(const Step& step) {
   fHost.mouseUp(from + gfx::Point{step.dx, step.dy});
 }
 
-// As a keyboard does it: the key goes down, types its control character if it has one, and
-// comes up.
-void Driver::PressKey(wm::VirtualKey key) {
+// As a keyboard does it: the modifiers go down, the key goes down and types its character if
+// it has one (none while Ctrl is held), everything comes up again.
+void Driver::PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& modifiers) {
+  for (wm::VirtualKey m : modifiers) fHost.keyDown(m);
   fHost.keyDown(key);
-  if (const std::optional<char32_t> typed = host::controlCharacterOf(key)) fHost.windows().postChar(*typed);
+  if (const std::optional<char32_t> typed = TypedCharacter(key, fHost.windows().isKeyDown(wm::VK_SHIFT));
+      typed && !fHost.windows().isKeyDown(wm::VK_CONTROL)) {
+    fHost.windows().postChar(*typed);
+  }
   fHost.keyUp(key);
+  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) fHost.keyUp(*m);
 }
 
 void Driver::Print(const Step& step) {
   if (step.target == "dialog") {
     fOut << fTargets->DialogLine() << '\n';
+    return;
+  }
+  if (step.target == "menu") {
+    fOut << fTargets->MenuLine() << '\n';
     return;
   }
   for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';

@@ -52,10 +52,10 @@ class Driver {
   bool AdvanceTick(const Step& step);
   void MoveClockTo(std::int64_t monotonicMs);
 
-  void Click(const Step& step);
+  void Click(const Step& step, wm::MouseButton button);
   void DoubleClick(const Step& step);
   void Drag(const Step& step);
-  void PressKey(wm::VirtualKey key);
+  void PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& modifiers);
   void Answer(const Step& step);
   void Print(const Step& step);
   void Shot(const Step& step);

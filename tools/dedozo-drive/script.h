@@ -5,14 +5,21 @@
 //   wait MS                   the clock moves MS milliseconds, everything due runs
 //   tick [N]                  N times: the clock moves to the market timer's next firing, which runs
 //   click FORM.CONTROL        a left click at the control's centre
+//   rclick FORM.CONTROL       a right click at the control's centre
 //   dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW
 //                             (0-based; -1: below the rows)
 //   drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release
 //   type TEXT                 the characters of TEXT typed into the focused control
-//   key NAME                  Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End
+//   key [MOD+]NAME            Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+//                             Space, Menu, F1..F12, A..Z, 0..9; held with the modifiers Alt, Shift,
+//                             Ctrl (key Alt+Space, key Alt+F4, key Shift+Tab)
 //   answer OK|Yes|No          the button of that role in the topmost message box
 //   answer TEXT               the button captioned TEXT in the topmost modal window
-//   print FORM[.CONTROL]      the control's value; print dialog: the topmost message box
+//   print FORM[.CONTROL]      the control's value; print dialog: the topmost message box;
+//                             print menu: the entries of the open menu, "menu: ENTRY|ENTRY|-|ENTRY"
+//                             (a separator "-", a disabled entry in [brackets]) or "menu: none";
+//                             print FORM.CONTROL:cursor: the pointer's shape over the control
+//   choose TEXT               a click on the entry captioned TEXT of an open menu
 //   shot FILE.png             a picture of the whole screen
 #include <cstdint>
 #include <optional>
@@ -35,7 +42,7 @@ class ScriptError : public std::runtime_error {
   int fLine;
 };
 
-enum class Verb { Wait, Tick, Click, DblClick, Drag, Type, Key, Answer, Print, Shot };
+enum class Verb { Wait, Tick, Click, RClick, DblClick, Drag, Type, Key, Answer, Print, Shot, Choose };
 
 struct Step {
   int line = 0;
@@ -45,6 +52,7 @@ struct Step {
   std::optional<int> row;      // dblclick
   int dx = 0, dy = 0;          // drag
   wm::VirtualKey key = 0;      // key
+  std::vector<wm::VirtualKey> modifiers;  // key: held down around it, in order
 };
 
 // Every step of a script; ScriptError for the first line that is not a step.
