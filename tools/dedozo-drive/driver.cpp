@@ -38,6 +38,7 @@ struct Driver::StepState {
   std::optional<std::int64_t> waitUntil;  // wait: the monotonic time it ends at
   std::int64_t ticksLeft = -1;            // tick: firings still to come (-1: not started)
   int ticksSeen = 0;                      // tick: the market timer's firings counted so far
+  bool pointerMoved = false;              // print ...:cursor: the pointer went to the control
 };
 
 Driver::Driver(const Options& options, std::ostream& out)
@@ -92,7 +93,7 @@ bool Driver::Advance(const Step& step) {
     case Verb::Type: fHost.typeText(step.target); return true;
     case Verb::Key: PressKey(step.key, step.modifiers); return true;
     case Verb::Answer: fHost.click(fTargets->AnswerButton(step.target)); return true;
-    case Verb::Print: Print(step); return true;
+    case Verb::Print: return Print(step);
     case Verb::Shot: Shot(step); return true;
     case Verb::Choose: fHost.click(fTargets->MenuEntry(step.target)); return true;
   }
@@ -199,16 +200,27 @@ void Driver::PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& mod
   for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) fHost.keyUp(*m);
 }
 
-void Driver::Print(const Step& step) {
+bool Driver::Print(const Step& step) {
+  constexpr std::string_view kCursorSuffix = ":cursor";
   if (step.target == "dialog") {
     fOut << fTargets->DialogLine() << '\n';
-    return;
-  }
-  if (step.target == "menu") {
+  } else if (step.target == "menu") {
     fOut << fTargets->MenuLine() << '\n';
-    return;
+  } else if (step.target.ends_with(kCursorSuffix)) {
+    // The pointer moves to the control's centre; once the move was handled the shape is read.
+    const std::string path = step.target.substr(0, step.target.size() - kCursorSuffix.size());
+    if (!fState->pointerMoved) {
+      const fw::TControl& control = fTargets->Control(path);
+      if (!control.Showing()) throw std::runtime_error(path + " is not shown");
+      fHost.moveMouse(Centre(control));
+      fState->pointerMoved = true;
+      return false;
+    }
+    fOut << step.target << ": " << wm::cursorShapeName(fHost.windows().cursorShape()) << '\n';
+  } else {
+    for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';
   }
-  for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';
+  return true;
 }
 
 void Driver::Shot(const Step& step) { gfx::writePngFile(fHost.screenshot(), step.target); }

@@ -57,7 +57,8 @@ class Driver {
   void Drag(const Step& step);
   void PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& modifiers);
   void Answer(const Step& step);
-  void Print(const Step& step);
+  // True when done (a cursor print takes two advances).
+  bool Print(const Step& step);
   void Shot(const Step& step);
 
   host::HeadlessHost fHost;
