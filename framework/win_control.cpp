@@ -32,6 +32,7 @@ void RegisterWindowClass(wm::WindowSystem& ws, const TCreateParams& p) {
     cls.background = standard->background;
     cls.icon = standard->icon;
     cls.smallIcon = standard->smallIcon;
+    cls.cursor = standard->cursor;
     base = standard->proc;
   } else {
     cls.style = p.classStyle;

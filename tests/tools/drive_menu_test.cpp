@@ -22,11 +22,12 @@ TEST_F(DriveMenus, ChoosingMaximizeFromTheSystemMenuChangesItsEntries) {
 
 TEST_F(DriveMenus, TheGameGoesOnAsBeforeAfterAMenuWasCancelled) {
   // A right click over a control opens nothing (the game has no popup menus); the market ticks.
-  const std::vector<std::string> lines =
-      Run("rclick frm_main.lv_hold\nprint menu\nkey Alt+Space\nkey Escape\ntick 2\nprint frm_main\n");
-  ASSERT_EQ(lines.size(), 2u);
+  const std::vector<std::string> plain = Run("tick 2\nprint frm_main\nprint frm_main.lv_Market\n");
+  const std::vector<std::string> lines = Run(
+      "rclick frm_main.lv_hold\nprint menu\nkey Alt+Space\nkey Escape\ntick 2\nprint frm_main\nprint frm_main.lv_Market\n");
+  ASSERT_EQ(lines.size(), plain.size() + 1);
   EXPECT_EQ(lines[0], "menu: none");
-  EXPECT_EQ(lines[1], "frm_main: 离最后行权日还有148天");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), plain);
 }
 
 TEST_F(DriveMenus, ChoosingAnEntryThatIsNotThereOrDisabledFailsClearly) {
