@@ -29,6 +29,7 @@ constexpr VirtualKey VK_PRIOR = 0x86;  // page up
 constexpr VirtualKey VK_NEXT = 0x87;   // page down
 constexpr VirtualKey VK_INSERT = 0x88;
 constexpr VirtualKey VK_DELETE = 0x89;
+constexpr VirtualKey VK_APPS = 0x8A;  // the menu key: opens the context menu
 
 constexpr VirtualKey VK_SHIFT = 0x90;
 constexpr VirtualKey VK_CONTROL = 0x91;

@@ -120,6 +120,7 @@ std::optional<Message> WindowSystem::routeInput(const InputEvent& e) {
     case Kind::Key: {
       const bool wasDown = input_.isDown(e.key);
       input_.keys[e.key] = e.down;
+      if (e.down) input_.altAlone = e.key == VK_MENU && (!wasDown || input_.altAlone);
       const Hwnd target = input_.focus ? input_.focus : input_.active;
       if (!target || !isEnabled(target)) return std::nullopt;
       const bool system = !input_.focus || input_.isDown(VK_MENU) || e.key == VK_MENU || e.key == VK_F10;
@@ -141,6 +142,7 @@ std::optional<Message> WindowSystem::routeMouseButton(const InputEvent& e) {
   input_.cursor = e.pt;
   input_.cursorOnScreen = true;
   input_.keys[buttonKey(e.button)] = e.down;
+  input_.altAlone = false;
   updateMouseTracking();
 
   Hwnd target = input_.capture;

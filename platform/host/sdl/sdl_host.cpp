@@ -34,6 +34,7 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::waitForInput(wm::WindowSystem& windows, std::optional<std::int64_t> deadlineMs) {
   natives_.sync(windows);
+  cursors_.show(windows.cursorShape());
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, waitTimeoutMs(deadlineMs, clock_.monotonicMs()))) return;
   do {

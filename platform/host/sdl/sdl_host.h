@@ -3,13 +3,15 @@
 // native window at its own place, shaped by its window region, topmost ones kept on top, its
 // pixels copied from its backing bitmap where they changed, each pixel shown as a block of
 // scale × scale screen pixels. The mouse, the keyboard, text input and what the window manager
-// does (close requests, activation, iconifying, moves) are fed to the window system. Waiting
+// does (close requests, activation, iconifying, moves) are fed to the window system; the pointer
+// takes the shape the window system chose. Waiting
 // blocks until input arrives or the next timer is due, so an idle program uses no CPU.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "platform/host/sdl/native_window_set.h"
+#include "platform/host/sdl/sdl_cursors.h"
 #include "platform/host/sdl/sdl_input.h"
 #include "platform/host/sdl/sdl_session.h"
 #include "platform/wm/clock.h"
@@ -49,6 +51,7 @@ class SdlHost final : public wm::Host {
   NativeWindowSet natives_;
   std::unique_ptr<wm::WindowSystem> windows_;
   SdlInput input_;
+  SdlCursors cursors_;  // freed before the session ends
 };
 
 // How long to wait for input (SDL_WaitEventTimeout's milliseconds; -1: no limit) when the next

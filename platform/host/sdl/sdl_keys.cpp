@@ -17,7 +17,7 @@ constexpr std::pair<SDL_Keycode, VirtualKey> kNamedKeys[] = {
     {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},  {SDLK_INSERT, VK_INSERT},
     {SDLK_DELETE, VK_DELETE},    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},
     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},  {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},        {SDLK_APPLICATION, VK_APPS},
 };
 
 }  // namespace
