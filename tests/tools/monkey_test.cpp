@@ -126,14 +126,23 @@ TEST(MonkeyShrink, KeepsOnlyWhatTheFailureNeeds) {
   EXPECT_EQ(Shrink(script, fails, 0), script) << "no attempts left: nothing dropped";
 }
 
-TEST(MonkeyReplay, AStepThatCannotRunIsAFailureWithItsScriptLine) {
-  const std::optional<Failure> failure = Replay({{"tick"}, {"print frm_main", "answer OK"}});
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->kind, "script-error: no message box is open");
-  EXPECT_THAT(failure->what, HasSubstr("line 5"));  // as ScriptText numbers it
-  EXPECT_EQ(failure->block, 1);
-  EXPECT_EQ(ScriptText({{"tick"}, {"print frm_main", "answer OK"}}),
-            "# block 0\ntick\n# block 1\nprint frm_main\nanswer OK\n");
+TEST(MonkeyReplay, AStepThatCannotRunOrParseIsAFailureWithItsScriptLine) {
+  const struct {
+    const char* step;
+    const char* kind;
+  } cases[] = {
+      {"answer OK", "script-error: no message box is open"},
+      {"frobnicate", "script-error: unknown step 'frobnicate'"},
+  };
+  for (const auto& c : cases) {
+    const Script script{{"tick"}, {"print frm_main", c.step}};
+    EXPECT_EQ(ScriptText(script), "# block 0\ntick\n# block 1\nprint frm_main\n" + std::string(c.step) + "\n");
+    const std::optional<Failure> failure = Replay(script);
+    ASSERT_TRUE(failure.has_value()) << c.step;
+    EXPECT_EQ(failure->kind, c.kind);
+    EXPECT_THAT(failure->what, HasSubstr("line 5: "));  // as ScriptText numbers it
+    EXPECT_EQ(failure->block, 1);
+  }
 }
 
 }  // namespace

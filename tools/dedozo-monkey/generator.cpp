@@ -175,7 +175,7 @@ Block Generator::PassTime(ui::GameProgram& program) {
 std::string Generator::TypedText() {
   static const std::vector<std::string> kTexts = {
       "0",    "00",   "05",     "7",  "12",        "999",  "2147483647", "2147483648", "99999999999999999999",
-      "abc",  "x",    "买卖",   "行权一二三", "-1", "1.5",  "1e3",        "12a3",       "  ",
+      "abc",  "x",    "买卖",   "行权一二三", "-1", "1.5",  "1e3",        "12a3",       "1 2",
       "Ⅻ",   "１２", "0000000000000000000000000000001"};
   if (fDice.Chance(40)) return std::to_string(fDice.Between(1, 60));
   return fDice.Pick(kTexts);

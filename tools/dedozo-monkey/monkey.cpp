@@ -44,15 +44,19 @@ class CheckedGame {
     fBefore = MomentOf(program);
     std::string text;
     for (const std::string& line : *block) text += line + "\n";
-    std::vector<drive::Step> steps = drive::ParseScript(text);
-    // Number the steps as ScriptText prints them: a comment line before each block.
-    ++fLine;
-    for (drive::Step& step : steps) step.line += fLine;
-    fLine += int(block->size());
     fPlayed.push_back(std::move(*block));
-    fSteps += int(steps.size());
     ++fBlocks;
-    return steps;
+    // Number the steps as ScriptText prints them: a comment line before each block.
+    const int commentLine = ++fLine;
+    fLine += int(fPlayed.back().size());
+    try {
+      std::vector<drive::Step> steps = drive::ParseScript(text);
+      for (drive::Step& step : steps) step.line += commentLine;
+      fSteps += int(steps.size());
+      return steps;
+    } catch (const drive::ScriptError& e) {
+      throw drive::ScriptError(commentLine + e.Line(), e.what());
+    }
   }
 
   std::ostringstream fPrinted;  // what print steps write: not looked at
