@@ -209,8 +209,10 @@ class Checker {
       }
       const bool isLong = side == game::kBuyText;
       const double cost = Number(where + " cost", rows.Cell(row, 2));
+      // A short option stores the premium received as a negative cost; after the game's end an
+      // expired option can still be sold at its value 0.
       const bool premiumReceived = *instrument != game::Instrument::Futures && !isLong;
-      if (premiumReceived ? cost >= 0 : cost <= 0) {
+      if (premiumReceived ? cost > 0 : cost <= 0) {
         return (Violation("holding-cost") << where << " " << side << " at cost " << rows.Cell(row, 2)).Text();
       }
       const RuleValue rule = RuleValueOf(*instrument, isLong, cost, *quantity, prices, fMarket);
