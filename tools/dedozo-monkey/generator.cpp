@@ -166,10 +166,13 @@ Block Generator::AnyStep(ui::GameProgram& program) {
 }
 
 Block Generator::PassTime(ui::GameProgram& program) {
+  // One tick at a time: a day that ends in bankruptcy stops the timer, and a "tick N" step still
+  // waiting for more days would then fail. Many days pass as the time they take.
   const fw::TTimer& timer = *program.MainForm().tmr1;
   if (!timer.Enabled() || fDice.Chance(25)) return {"wait " + std::to_string(fDice.Between(0, 5000))};
-  if (fDice.Chance(8)) return {"tick " + std::to_string(fDice.Between(20, 160))};
-  return {"tick " + std::to_string(fDice.Between(1, 6))};
+  const int days = fDice.Chance(8) ? fDice.Between(20, 160) : fDice.Between(1, 6);
+  if (days == 1 || fDice.Chance(30)) return {"tick"};
+  return {"wait " + std::to_string(std::int64_t(days) * timer.Interval())};
 }
 
 std::string Generator::TypedText() {

@@ -56,9 +56,10 @@ struct Prices {
   }
 };
 
-// A holding's margin, profit and what it adds to the equity beyond the cash, by the game's rules:
-// a futures position ties up its margin; a long option is worth its price; a short option ties
-// up its margin less the premium received (its cost is negative).
+// A holding's margin, profit and what it adds to the equity beyond the cash, by the game's rules,
+// worked out here apart from the game's code so that each checks the other: a futures position
+// ties up its margin; a long option is worth its price; a short option ties up its margin less
+// the premium received (its cost is negative).
 struct RuleValue {
   double margin = 0, profit = 0, heldValue = 0;
 };
