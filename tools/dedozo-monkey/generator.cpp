@@ -32,6 +32,23 @@ gfx::Point Centre(const fw::TControl& control) {
   return control.ClientToScreen({control.ClientWidth() / 2, control.ClientHeight() / 2});
 }
 
+// Whether a click at the control's centre reaches it (or a child of it), and not a window over it.
+bool SeenAtCentre(ui::GameProgram& program, fw::TControl& control) {
+  wm::WindowSystem& ws = program.Application().Windows();
+  const wm::Hwnd expected = WindowOf(control);
+  const wm::Hwnd hit = ws.windowFromPoint(Centre(control));
+  return control.Showing() && expected && (hit == expected || ws.isChild(expected, hit));
+}
+
+// Whether the list's rows can be double-clicked anywhere: the ticket, which stays on top, is
+// not over any part of it.
+bool RowsInSight(ui::GameProgram& program, fw::TListView& list) {
+  wm::WindowSystem& ws = program.Application().Windows();
+  fw::TCustomForm& ticket = program.TradeForm();
+  if (!list.Showing()) return false;
+  return !ticket.Visible() || !ws.windowRect(ticket.Handle()).intersects(ws.windowRect(list.Handle()));
+}
+
 }  // namespace
 
 std::uint64_t Dice::Next() {
@@ -132,23 +149,26 @@ Block Generator::OnMainWindow(ui::GameProgram& program) {
     case 2: {
       const std::string button = std::string("frm_main.") + kOrderButtons[std::size_t(fDice.Below(8))];
       fw::TControl& control = *fw::As<fw::TControl>(main.FindComponent(button.substr(9)));
-      const wm::Hwnd hit = program.Application().Windows().windowFromPoint(Centre(control));
-      if (hit != WindowOf(control)) return AnyStep(program);  // the ticket covers it
+      if (!SeenAtCentre(program, control)) return AnyStep(program);  // the ticket covers it
       return {"click " + button, "print frm_trade"};
     }
     case 3: {
       const int rows = main.lv_hold->Items().Count();
-      if (rows == 0 || NearMarketListFrame(program, Centre(*main.lv_hold))) return AnyStep(program);
+      if (rows == 0 || !RowsInSight(program, *main.lv_hold) || NearMarketListFrame(program, Centre(*main.lv_hold))) {
+        return AnyStep(program);
+      }
       return {"dblclick frm_main.lv_hold " + std::to_string(fDice.Below(rows)), "print frm_trade"};
     }
     case 4: {
       const int row = fDice.Between(-1, 2);
-      if (row < 0 && main.lv_Market->ClientHeight() < 150) return AnyStep(program);
+      if (!RowsInSight(program, *main.lv_Market) || (row < 0 && main.lv_Market->ClientHeight() < 150)) {
+        return AnyStep(program);
+      }
       return {"dblclick frm_main.lv_Market " + std::to_string(row),
               "print frm_main.Chart" + std::to_string(std::max(row, 0) + 1)};
     }
     case 5:
-      if (!main.trckbr1->Showing()) return AnyStep(program);
+      if (!SeenAtCentre(program, *main.trckbr1)) return AnyStep(program);
       return {"click frm_main.trckbr1", KeyLine(), "print frm_main.lbl5"};
     case 6: return {Drag(program)};
     default: return AnyStep(program);
@@ -187,19 +207,14 @@ std::string Generator::TypedText() {
 std::string Generator::KeyLine() { return std::string("key ") + kKeys[std::size_t(fDice.Below(int(kKeys.size())))]; }
 
 std::string Generator::ClickAnywhere(ui::GameProgram& program, const char* verb) {
-  wm::WindowSystem& ws = program.Application().Windows();
   std::vector<std::string> targets;
   for (const char* formName : kForms) {
     fw::TCustomForm& form = *FormNamed(program, formName);
     if (!form.Showing()) continue;
     for (int i = -1; i < form.ComponentCount(); ++i) {
       auto* control = i < 0 ? &form : fw::As<fw::TControl>(form.Components(i));
-      if (control == nullptr || !control->Showing()) continue;
-      const gfx::Point centre = Centre(*control);
-      const wm::Hwnd expected = WindowOf(*control);
-      const wm::Hwnd hit = ws.windowFromPoint(centre);
-      if (!expected || (hit != expected && !ws.isChild(expected, hit))) continue;
-      if (NearMarketListFrame(program, centre)) continue;
+      if (control == nullptr || !SeenAtCentre(program, *control)) continue;
+      if (NearMarketListFrame(program, Centre(*control))) continue;
       targets.push_back(i < 0 ? std::string(formName) : std::string(formName) + "." + control->Name());
     }
   }
@@ -218,8 +233,9 @@ std::string Generator::Drag(ui::GameProgram& program) {
     const int dy = which == 0 ? fDice.Between(-150, 150) : fDice.Between(-3, 3);
     const gfx::Point centre = Centre(control);
     const gfx::Point end = centre + gfx::Point{dx, dy};
-    if (!control.Showing() || NearMarketListFrame(program, centre) || NearMarketListFrame(program, end)) continue;
-    if (program.Application().Windows().windowFromPoint(centre) != WindowOf(control)) continue;
+    if (!SeenAtCentre(program, control) || NearMarketListFrame(program, centre) || NearMarketListFrame(program, end)) {
+      continue;
+    }
     return "drag frm_main." + control.Name() + " " + std::to_string(dx) + " " + std::to_string(dy);
   }
   return "print frm_main.lbl5";
