@@ -127,7 +127,9 @@ Block Generator::OnTicket() {
       break;
     }
     case 3:
-      for (int i = fDice.Between(1, 5); i > 0; --i) block.push_back("click frm_trade.ud_vol");
+      // One press: with the quantity emptied the spinner reports a conversion error, whose box
+      // would lie over the spinner for a second press.
+      block.push_back("click frm_trade.ud_vol");
       break;
     case 4: block.push_back("click frm_trade.btn1"); break;
     case 5: block.push_back("click frm_trade.btn_cancel"); break;

@@ -2,7 +2,8 @@
 // Random but plausible steps for dedozo-drive, a block at a time, chosen from what the running
 // program shows: answers when a message box or the game-over dialog waits, orders and quantities
 // while the ticket is open, ticks only while the market timer runs, rows that exist, clicks only
-// where the control can be seen. The same seed and the same program give the same blocks.
+// where the control can be seen. A block presses again only after presses that open no message
+// box, whose box would lie over the next press. The same seed and program give the same blocks.
 #include <cstdint>
 #include <string>
 #include <vector>
