@@ -11,11 +11,11 @@ void ResetMarket(MarketState& state) {
   state.Futures.Price = 2650;
   state.Futures.PrevClose = state.Futures.Price;
   state.CallStrike = 2600;
-  state.Call.PrevClose = 70;
-  state.Call.Price = 70;
+  state.Call.PrevClose = kCallPriceAtReset;
+  state.Call.Price = kCallPriceAtReset;
   state.PutStrike = 2700;
-  state.Put.PrevClose = 10;
-  state.Put.Price = 10;
+  state.Put.PrevClose = kPutPriceAtReset;
+  state.Put.Price = kPutPriceAtReset;
 }
 
 double SnapToTenth(double value) { return fw::RoundHalfEven(value * 10) / 10; }

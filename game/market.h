@@ -40,8 +40,15 @@ struct MarketState {
   double Strike(OptionKind kind) const { return kind == OptionKind::Call ? CallStrike : PutStrike; }
 };
 
-// The starting position: futures 2650, internal option values 70 and 10, strikes 2600 and 2700,
-// day 0. Highs, lows and StartCapital (read back from the equity label) are left alone.
+// The options' values at reset are the prices the market list quotes then (kMarketRowsAtReset),
+// so that a position opened before the first tick is valued and margined at the price it was
+// traded at, and the first option candles open where the list stood.
+inline constexpr double kCallPriceAtReset = 250;
+inline constexpr double kPutPriceAtReset = 220;
+
+// The starting position: futures 2650, options at their quoted prices (values and previous
+// closes), strikes 2600 and 2700, day 0. Highs, lows and StartCapital (read back from the equity
+// label) are left alone.
 void ResetMarket(MarketState& state);
 
 // To one decimal, and to a multiple of 0.5; halves go to the even neighbour.

@@ -39,7 +39,7 @@ TEST(ValueHolding, MarginAndProfitTexts) {
       {"short futures after a fall", Instrument::Futures, Side::Short, 2650, 10, MarketAt(2600, 250, 220), "18200.00",
        "5000.00"},
       {"long call at the price", Instrument::Call, Side::Long, 250, 10, MarketAt(2650, 250, 220), "0", "0"},
-      {"long call valued with the internal 70", Instrument::Call, Side::Long, 250, 10, MarketAt(2650, 70, 10), "0",
+      {"long call after a fall to 70", Instrument::Call, Side::Long, 250, 10, MarketAt(2650, 70, 10), "0",
        "-18000"},
       {"long call at an average cost", Instrument::Call, Side::Long, 252.666666666667, 3, MarketAt(2650, 253, 220), "0",
        "10.00"},

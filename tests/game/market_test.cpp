@@ -26,12 +26,21 @@ TEST(ResetMarket, StartingPosition) {
   EXPECT_EQ(state.Futures.Price, 2650);
   EXPECT_EQ(state.Futures.PrevClose, 2650);
   EXPECT_EQ(state.Futures.High, 3000);  // highs and lows are not reset
-  EXPECT_EQ(state.Call.Price, 70);
-  EXPECT_EQ(state.Call.PrevClose, 70);
-  EXPECT_EQ(state.Put.Price, 10);
-  EXPECT_EQ(state.Put.PrevClose, 10);
+  EXPECT_EQ(state.Call.Price, 250);
+  EXPECT_EQ(state.Call.PrevClose, 250);
+  EXPECT_EQ(state.Put.Price, 220);
+  EXPECT_EQ(state.Put.PrevClose, 220);
   EXPECT_EQ(state.CallStrike, 2600);
   EXPECT_EQ(state.PutStrike, 2700);
+}
+
+// A position opened before the first tick is valued at the price the market list offered.
+TEST(ResetMarket, TheValuesAreThePricesTheMarketListQuotes) {
+  const MarketState state = startState();
+  const double values[] = {state.Futures.Price, state.Call.Price, state.Put.Price};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(fw::FloatToStr(values[row], kSettings), kMarketRowsAtReset[row].LatestPrice) << row;
+  }
 }
 
 TEST(Snapping, HalvesGoToTheEvenNeighbour) {
@@ -92,10 +101,10 @@ TEST(OptionDay, QuotesTheMarkedUpModelValueInHalves) {
     OptionDayDraws draws;
     Candle candle;
   } cases[] = {
-      {"call, no markup", OptionKind::Call, {0, 0, 0}, {70, 252.5, 252.5, 252.5}},
+      {"call, no markup", OptionKind::Call, {0, 0, 0}, {250, 252.5, 252.5, 252.5}},
       // 252.52875 × 1.0245 = 258.716; high × 1.045, low × 0.955
-      {"call, largest draws", OptionKind::Call, {49, 9, 9}, {70, 270.5, 247.0, 258.5}},
-      {"put, no markup", OptionKind::Put, {0, 0, 0}, {10, 205.5, 205.5, 205.5}},
+      {"call, largest draws", OptionKind::Call, {49, 9, 9}, {250, 270.5, 247.0, 258.5}},
+      {"put, no markup", OptionKind::Put, {0, 0, 0}, {220, 205.5, 205.5, 205.5}},
   };
   for (const auto& c : cases) {
     MarketState state = startState();
@@ -110,7 +119,7 @@ TEST(OptionDay, FarOutOfTheMoneyQuotesTheFloor) {
   MarketState state = startState();
   state.Futures.Price = 1000;
   const Candle candle = OptionDay(state, OptionKind::Call, 2, {49, 9, 9});
-  EXPECT_EQ(candle, (Candle{70, 0.5, 0.5, 0.5}));
+  EXPECT_EQ(candle, (Candle{250, 0.5, 0.5, 0.5}));
   const Candle next = OptionDay(state, OptionKind::Call, 1, {0, 0, 0});
   EXPECT_EQ(next, (Candle{0.5, 0.5, 0.5, 0.5}));
 }
@@ -161,8 +170,8 @@ TEST(AdvanceMarketDay, FirstDayFollowsTheClockMixedDraws) {
   EXPECT_EQ(day->DaysLeft, 150);
   ASSERT_TRUE(day->Candles.has_value());
   EXPECT_EQ(day->Candles->Futures, (Candle{2650, 2701.9, 2622.0, 2662.0}));
-  EXPECT_EQ(day->Candles->Call, (Candle{70, 265.0, 253.5, 264.0}));
-  EXPECT_EQ(day->Candles->Put, (Candle{10, 205.5, 197.5, 200.5}));
+  EXPECT_EQ(day->Candles->Call, (Candle{250, 265.0, 253.5, 264.0}));
+  EXPECT_EQ(day->Candles->Put, (Candle{220, 205.5, 197.5, 200.5}));
 }
 
 bool isMultipleOf(double value, double step) {

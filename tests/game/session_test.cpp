@@ -62,8 +62,8 @@ TEST_F(GameSessionTest, FirstTickCountsDownAndAppendsOneCandlePerInstrument) {
   EXPECT_NEAR(series2.Points()[0].Date, now + 1, 1e-9);  // options one day after the futures
   EXPECT_NEAR(series3.Points()[0].Date, now + 1, 1e-9);
   EXPECT_EQ(series1.Points()[0].Value.Open, 2650);
-  EXPECT_EQ(series2.Points()[0].Value.Open, 70);  // the internal reset values
-  EXPECT_EQ(series3.Points()[0].Value.Open, 10);
+  EXPECT_EQ(series2.Points()[0].Value.Open, 250);  // where the market list stood at reset
+  EXPECT_EQ(series3.Points()[0].Value.Open, 220);
 
   // The latest prices: the futures without decimals, the options with one.
   const Candle& futures = series1.Points()[0].Value;

@@ -30,9 +30,9 @@ TEST_F(TradeTicketTest, OpeningShowsTheOrderAndItsMaximumAtTheStart) {
       {"买", Instrument::Futures, TicketAction::Buy, "2650", 37},    // 100000 / 2650
       {"卖", Instrument::Futures, TicketAction::Sell, "2650", 37},
       {"买", Instrument::Call, TicketAction::Buy, "250", 40},        // 100000 / 250 / 10
-      {"卖", Instrument::Call, TicketAction::Sell, "250", 39},       // margin (70 + 185.5) per tonne
+      {"卖", Instrument::Call, TicketAction::Sell, "250", 22},       // margin (250 + 185.5) per tonne
       {"买", Instrument::Put, TicketAction::Buy, "220", 45},
-      {"卖", Instrument::Put, TicketAction::Sell, "220", 51},        // margin (10 + 185.5) per tonne
+      {"卖", Instrument::Put, TicketAction::Sell, "220", 24},        // margin (220 + 185.5) per tonne
       {"行权", Instrument::Call, TicketAction::Exercise, "250", 0},  // no long call held
   };
   for (const auto& c : cases) {
@@ -115,15 +115,15 @@ TEST_F(TradeTicketTest, BuyingTenFuturesLotsAtTheStart) {
   EXPECT_EQ(ticket.MaxVolume(), 30);  // refreshed from the new cash: 81450 / 2650
 }
 
-TEST_F(TradeTicketTest, BuyingTenCallLotsBeforeTheFirstTickIsValuedWithTheInternalPrice) {
+TEST_F(TradeTicketTest, BuyingTenCallLotsBeforeTheFirstTickIsValuedAtTheQuotedPrice) {
   ticket.Open("买", int(Instrument::Call));
   EXPECT_EQ(priceEdit.Text(), "250");
   Type("10");
   ticket.Confirm();
-  EXPECT_EQ(holdings.Rows(), (Rows{{"m1809-C-2600", "买", "250", "10", "0", "-18000"}}));  // (70 − 250) × 100
+  EXPECT_EQ(holdings.Rows(), (Rows{{"m1809-C-2600", "买", "250", "10", "0", "0"}}));
   EXPECT_EQ(cash.Text(), "75000");
-  EXPECT_EQ(cap.Text(), "82000");
-  EXPECT_EQ(rate.Text(), "-18.00%");
+  EXPECT_EQ(cap.Text(), "100000");
+  EXPECT_EQ(rate.Text(), "0.00%");
 }
 
 TEST_F(TradeTicketTest, AnOppositeHoldingLimitsTheTicketToClosingIt) {

@@ -54,10 +54,13 @@ TEST_F(GameEndToEnd, TicketMaximaAtTheStart) {
   EXPECT_THAT(Run("click frm_main.btn_buy1\nprint frm_trade\nprint frm_trade.edt_Price\nclick frm_trade.btn1\n"
                   "print frm_trade.edt_vol\nclick frm_trade.btn_cancel\n"
                   "click frm_main.btn_buy2\nprint frm_trade.cbb1\nclick frm_trade.btn1\nprint frm_trade.edt_vol\n"
-                  "click frm_main.btn_exe3\nprint frm_trade\nclick frm_trade.btn1\nprint frm_trade.edt_vol\n"),
+                  "click frm_main.btn_exe3\nprint frm_trade\nclick frm_trade.btn1\nprint frm_trade.edt_vol\n"
+                  "click frm_main.btn_sell2\nclick frm_trade.btn1\nprint frm_trade.edt_vol\n"),
               ElementsAre("frm_trade: 买", "frm_trade.edt_Price: 2650", "frm_trade.edt_vol: 37",
                           "frm_trade.cbb1: m1809-C-2600", "frm_trade.edt_vol: 40", "frm_trade: 行权",
-                          "frm_trade.edt_vol: 0"));
+                          "frm_trade.edt_vol: 0",
+                          // the short call's margin at F = 2650 and the quoted 250: 435.5 per tonne
+                          "frm_trade.edt_vol: 22"));
 }
 
 TEST_F(GameEndToEnd, BuyingTenFuturesLotsAt2650) {
@@ -68,11 +71,25 @@ TEST_F(GameEndToEnd, BuyingTenFuturesLotsAt2650) {
                           "frm_main.lbl_cash: 81450", "frm_main.lbl_cap: 100000", "frm_main.lbl_rate: 0.00%"));
 }
 
-TEST_F(GameEndToEnd, CallBoughtBeforeTheFirstTickIsPricedAt250AndValuedWith70) {
+// Before the first tick an option is valued at the price the market list offers it at, so a
+// trade and its reversal on day 0 neither win nor lose.
+TEST_F(GameEndToEnd, CallBoughtBeforeTheFirstTickIsPricedAndValuedAt250) {
   EXPECT_THAT(Run("click frm_main.btn_buy2\nprint frm_trade.edt_Price\n" + Quantity("10") +
                   "click frm_trade.btn_sure\nprint frm_main.lv_hold\nprint frm_main.lbl_cash\nprint frm_main.lbl_cap\n"),
-              ElementsAre("frm_trade.edt_Price: 250", "frm_main.lv_hold[0]: m1809-C-2600\t买\t250\t10\t0\t-18000",
-                          "frm_main.lbl_cash: 75000", "frm_main.lbl_cap: 82000"));
+              ElementsAre("frm_trade.edt_Price: 250", "frm_main.lv_hold[0]: m1809-C-2600\t买\t250\t10\t0\t0",
+                          "frm_main.lbl_cash: 75000", "frm_main.lbl_cap: 100000"));
+}
+
+TEST_F(GameEndToEnd, PutsSoldAndBoughtBackBeforeTheFirstTickBankNothing) {
+  EXPECT_THAT(Run("click frm_main.btn_sell3\nprint frm_trade.edt_Price\n" + Quantity("10") +
+                  "click frm_trade.btn_sure\nprint frm_main.lv_hold\nprint frm_main.lbl_cap\nprint frm_main.lbl_rate\n"
+                  "dblclick frm_main.lv_hold 0\nprint frm_trade\nclick frm_trade.btn_sure\nprint frm_main.lv_hold\n"
+                  "print frm_main.lbl_CloseEarn\nprint frm_main.lbl_cash\nprint frm_main.lbl_cap\n"),
+              ElementsAre("frm_trade.edt_Price: 220",
+                          // margin (220 + 185.5) × 10 × 10
+                          "frm_main.lv_hold[0]: m1809-P-2700\t卖\t-220\t10\t40550\t0", "frm_main.lbl_cap: 100000",
+                          "frm_main.lbl_rate: 0.00%", "frm_trade: 买", "frm_main.lbl_CloseEarn: 0",
+                          "frm_main.lbl_cash: 100000", "frm_main.lbl_cap: 100000"));
 }
 
 TEST_F(GameEndToEnd, ExercisingCallsClosesTheShortFuturesAndOpensALongOneAtTheStrike) {
@@ -82,7 +99,7 @@ TEST_F(GameEndToEnd, ExercisingCallsClosesTheShortFuturesAndOpensALongOneAtTheSt
           "click frm_main.btn_exe2\nprint frm_trade\nclick frm_trade.btn1\nprint frm_trade.edt_vol\n" +
           Quantity("3") + "click frm_trade.btn_sure\nprint frm_main.lv_hold\nprint frm_main.lbl_CloseEarn\n");
   EXPECT_THAT(lines, ElementsAre("frm_trade: 行权", "frm_trade.edt_vol: 4",
-                                 "frm_main.lv_hold[0]: m1809-C-2600\t买\t250\t7\t0\t-12600",
+                                 "frm_main.lv_hold[0]: m1809-C-2600\t买\t250\t7\t0\t0",
                                  "frm_main.lv_hold[1]: 豆粕m1809\t买\t2600\t1\t1855.00\t500.00",
                                  "frm_main.lbl_CloseEarn: -7500"));
 }

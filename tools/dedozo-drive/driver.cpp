@@ -60,14 +60,31 @@ Driver::~Driver() = default;
 
 void Driver::Run(std::vector<Step> steps) {
   fSteps.assign(steps.begin(), steps.end());
+  Run(StepFeed());
+}
+
+void Driver::Run(StepFeed feed) {
+  fFeed = std::move(feed);
   fError.reset();
+  fFeedError = nullptr;
   fHost.addStep([this] { Pump(); });
   fProgram->Run();
+  fFeed = nullptr;
+  if (fFeedError) std::rethrow_exception(fFeedError);
   if (fError) throw *fError;
 }
 
 void Driver::Pump() {
-  if (fError || fSteps.empty()) return;  // nothing scheduled: the host ends the program
+  if (fError || fFeedError) return;
+  if (fSteps.empty() && fFeed) {
+    try {
+      for (Step& step : fFeed()) fSteps.push_back(std::move(step));
+    } catch (...) {
+      fFeedError = std::current_exception();
+      return;
+    }
+  }
+  if (fSteps.empty()) return;  // nothing scheduled: the host ends the program
   const Step& step = fSteps.front();
   try {
     if (!fState) fState = std::make_unique<StepState>();

@@ -5,6 +5,8 @@
 // waits: a modal dialog does not block the script. When the steps are done the program ends.
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -35,6 +37,12 @@ class Driver {
   // Shows the main window and runs the program until the steps are done; throws ScriptError for
   // the first step that cannot run (the program then ends).
   void Run(std::vector<Step> steps);
+
+  // The same with steps given while the program runs: the feed is asked for more whenever the
+  // steps given so far are done, at a moment the program waits for input, so it may look at the
+  // windows; no steps end the run. What the feed throws ends the run and is thrown again here.
+  using StepFeed = std::function<std::vector<Step>()>;
+  void Run(StepFeed feed);
 
   host::HeadlessHost& Host() { return fHost; }
   ui::GameProgram& Program() { return *fProgram; }
@@ -68,6 +76,8 @@ class Driver {
   std::unique_ptr<Targets> fTargets;
   std::ostream& fOut;
   std::deque<Step> fSteps;
+  StepFeed fFeed;
+  std::exception_ptr fFeedError;
   std::unique_ptr<StepState> fState;
   std::optional<ScriptError> fError;
   int fMarketTicks = 0;
