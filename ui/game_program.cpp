@@ -1,12 +1,14 @@
 #include "ui/game_program.h"
 
 #include "chart/chart_panel.h"
+#include "skin/engine/skin_data.h"
 
 namespace dz::ui {
 
 GameProgram::GameProgram(wm::WindowSystem& windows) : fApplication(windows) {
   fApplication.Title = "dedozo";
   chart::components::RegisterChartClasses(fApplication.Classes());
+  skin::RegisterSkinClasses(fApplication.Classes());
   fApplication.CreateForm<Tfrm_main>(fWindows);
   fApplication.CreateForm<Tfrm_trade>(fWindows);
   fApplication.CreateForm<TForm3>(fWindows);

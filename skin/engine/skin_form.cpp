@@ -188,8 +188,8 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (fState == SkinFormState::Skinned || fState == SkinFormState::Refreshing) PaintFrame(false);
       return 0;
     case WM_NCACTIVATE: {
-      if (fState == SkinFormState::Attached) return CallPrevious(m, w, l);
       fActive = w != 0;
+      if (fState == SkinFormState::Attached) return CallPrevious(m, w, l);
       StartTimer(fActive);
       if (!fActive && fHot) SetHot(std::nullopt, ButtonLook::Normal);
       if (fTraits.mdiChild) CallPrevious(m, w, l);
