@@ -44,7 +44,9 @@ TEST(DriveScript, RejectsMalformedLinesWithTheirNumbers) {
       {"drag a.b 5", "line 1: expected: drag FORM.CONTROL DX DY"},
       {"key F5", "line 1: unknown key 'F5' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End)"},
       {"type", "line 1: expected: type TEXT"},
-      {"click a.b c.d", "line 1: expected: click FORM.CONTROL"},
+      {"click a.b c.d", "line 1: expected: click FORM.CONTROL | click FORM @X,Y"},
+      {"move frm_main", "line 1: expected: move FORM @X,Y"},
+      {"dblclick a @1;2", "line 1: '@1;2' is not a point @X,Y"},
   };
   for (const Case& c : cases) {
     try {

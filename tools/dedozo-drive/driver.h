@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/headless/headless_host.h"
+#include "skin/engine/skin_choice.h"
 #include "tools/dedozo-drive/script.h"
 #include "ui/game_program.h"
 
@@ -23,6 +24,7 @@ class Driver {
   struct Options {
     std::int64_t startUnixMs = 0;  // universal time at start
     int localOffsetMinutes = 0;    // local time = universal time + this
+    skin::SkinChoice skin;         // another skin file, or none
   };
 
   // Starts the program: its three windows are made, the main window not yet shown.
@@ -38,6 +40,8 @@ class Driver {
 
   host::HeadlessHost& Host() { return fHost; }
   ui::GameProgram& Program() { return *fProgram; }
+  // Why the chosen skin could not be used (empty when it was, or none was chosen).
+  const std::string& SkinProblem() const { return fSkinProblem; }
   // How often the market timer has fired.
   int MarketTicks() const { return fMarketTicks; }
 
@@ -52,6 +56,7 @@ class Driver {
   bool AdvanceTick(const Step& step);
   void MoveClockTo(std::int64_t monotonicMs);
 
+  gfx::Point OnWindow(const Step& step);
   void Click(const Step& step);
   void DoubleClick(const Step& step);
   void Drag(const Step& step);
@@ -68,6 +73,7 @@ class Driver {
   std::unique_ptr<StepState> fState;
   std::optional<ScriptError> fError;
   int fMarketTicks = 0;
+  std::string fSkinProblem;
 };
 
 }  // namespace dz::drive

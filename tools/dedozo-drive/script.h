@@ -7,12 +7,20 @@
 //   click FORM.CONTROL        a left click at the control's centre
 //   dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW
 //                             (0-based; -1: below the rows)
+//   move FORM @X,Y            the pointer moves to a point of a window: window coordinates, the
+//                             outer frame's top-left is 0,0 (FORM may be "dialog": the open
+//                             message box)
+//   click FORM @X,Y           a left click there (caption buttons, borders, the caption)
+//   dblclick FORM @X,Y        a double click there
 //   drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release
 //   type TEXT                 the characters of TEXT typed into the focused control
 //   key NAME                  Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End
 //   answer OK|Yes|No          the button of that role in the topmost message box
 //   answer TEXT               the button captioned TEXT in the topmost modal window
 //   print FORM[.CONTROL]      the control's value; print dialog: the topmost message box
+//   print FORM:frame          "FORM:frame: skinned L T R B" (the border sizes) or "FORM:frame: unskinned"
+//   print FORM:rect           "FORM:rect: X Y W H client CW CH" (the outer rectangle on the
+//                             screen and the client size) or "FORM:rect: hidden"
 //   shot FILE.png             a picture of the whole screen
 #include <cstdint>
 #include <optional>
@@ -21,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/geometry.h"
 #include "platform/wm/keys.h"
 
 namespace dz::drive {
@@ -35,7 +44,7 @@ class ScriptError : public std::runtime_error {
   int fLine;
 };
 
-enum class Verb { Wait, Tick, Click, DblClick, Drag, Type, Key, Answer, Print, Shot };
+enum class Verb { Wait, Tick, Click, DblClick, Move, Drag, Type, Key, Answer, Print, Shot };
 
 struct Step {
   int line = 0;
@@ -43,6 +52,7 @@ struct Step {
   std::string target;          // FORM.CONTROL, "dialog", an answer, a file name or typed text
   std::int64_t count = 0;      // wait: milliseconds; tick: times
   std::optional<int> row;      // dblclick
+  std::optional<gfx::Point> at;  // move, click, dblclick: a point of a window (window coordinates)
   int dx = 0, dy = 0;          // drag
   wm::VirtualKey key = 0;      // key
 };
