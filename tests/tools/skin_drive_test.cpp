@@ -90,6 +90,22 @@ TEST_F(SkinDriveTest, ASkinFileIsLoadedAtStart) {
   EXPECT_EQ(skinProblem, "");
 }
 
+TEST_F(SkinDriveTest, TheSecondSkinChangesTheFrameAndKeepsTheClientSizes) {
+  const skin::SkinChoice dark{DEDOZO_BINARY_DIR "/assets/skin/dedozo-dark.skn", false};
+  EXPECT_THAT(Run("print frm_main:frame\nprint frm_main:rect\nclick frm_main.btn_sell2\nprint frm_trade:frame\n"
+                  "print frm_trade:rect\n",
+                  kStart, dark),
+              ElementsAre("frm_main:frame: skinned 9 40 9 9", "frm_main:rect: 223 168 974 582 client 956 533",
+                          "frm_trade:frame: skinned 9 40 9 9", HasSubstr(" 334 229 client 316 180")));
+  EXPECT_EQ(skinProblem, "");
+  // Every pixel of the frame comes from the skin file: the caption differs from the first skin's.
+  const gfx::Bitmap light = ScreenAfter("wait 10\n");
+  const gfx::Bitmap darkScreen = ScreenAfter("wait 10\n", dark);
+  EXPECT_NE(light.cropped(gfx::Rect::fromSize(223, 168, 967, 33)), darkScreen.cropped(gfx::Rect::fromSize(223, 168, 967, 33)));
+  // Its rounder corners are see-through too.
+  EXPECT_EQ(darkScreen.pixel(224, 169), darkScreen.pixel(10, 10));
+}
+
 TEST_F(SkinDriveTest, PointStepsNeedAShownWindowAndAPoint) {
   EXPECT_THAT(FailureOf("move frm_trade @1,1\n"), HasSubstr("frm_trade is not shown"));
   EXPECT_THAT(FailureOf("click dialog @1,1\n"), HasSubstr("no message box is open"));
