@@ -161,6 +161,17 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
         if (auto* dc = dcFromWParam(w)) dc->setBackgroundMode(gfx::BackgroundMode::Transparent);
       }
       break;
+    case WM_CTLCOLORSTATIC:
+      // The texts of a foreign dialog (a message box) stand on the skin's background, as the
+      // dialog itself does.
+      if (fForm == nullptr) {
+        const LResult own = CallPrevious(m, w, l);
+        if (own != 0) return own;
+        if (auto* dc = dcFromWParam(w)) dc->setBackgroundColor(fData->BackgroundColour());
+        fBackgroundBrush = gfx::Brush::solid(fData->BackgroundColour());
+        return pointerToLParam(&fBackgroundBrush);
+      }
+      break;
     default: break;
   }
   if (!fFrameSkinning) return CallPrevious(m, w, l);

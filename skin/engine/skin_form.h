@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/dc.h"
 #include "platform/gfx/region.h"
 #include "platform/wm/window_proc.h"
 #include "skin/engine/control_skinning.h"
@@ -103,6 +104,7 @@ class TSkinForm {
   gfx::Size fRefreshClient;  // the client size kept through a refresh
   wm::WindowProc fOurProc;
   gfx::Bitmap fMeasureBitmap{1, 1};  // a target for measuring text
+  gfx::Brush fBackgroundBrush;       // what the texts of a foreign dialog are filled with
   gfx::Size fRegionSize;
   bool fRegionSet = false;
   std::optional<std::size_t> fHot;
