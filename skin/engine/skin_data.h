@@ -31,11 +31,14 @@ namespace dz::skin {
 
 class TSkinManage;
 class TSkinData;
+class TSkinControl;
 
 using TOnFormSkin = fw::TEvent<fw::TObject*, const std::string&, bool&>;
 using TOnSkinForm = fw::TEvent<fw::TObject*, wm::Hwnd, const std::string&>;
+// Sender, the skin component, the form, the control, its upper-cased class name, and the
+// skinning object the application supplies for the control (the skinning takes it over).
 using TOnSkinControl =
-    fw::TEvent<fw::TComponent*, TSkinData*, fw::TControl*, fw::TControl*, const std::string&, fw::TComponent*&>;
+    fw::TEvent<fw::TComponent*, TSkinData*, fw::TControl*, fw::TControl*, const std::string&, TSkinControl*&>;
 
 class TSkinData : public fw::TComponent {
   DZ_CLASS(TSkinData)

@@ -334,6 +334,14 @@ void TSkinForm::CompleteSkinning() {
   fControlSettings.options = fData->Options();
   fControlSettings.disableTag = fData->DisableTag();
   fControlSettings.skin3rd = &fData->Skin3rd().Lines();
+  if (fData->OnSkinControl) {
+    TSkinData* data = fData;
+    fControlSettings.onSkinControl = [data](fw::TControl& form, fw::TControl& control, const std::string& cls) {
+      TSkinControl* supplied = nullptr;
+      data->OnSkinControl(data, data, &form, &control, cls, supplied);
+      return supplied;
+    };
+  }
 #if DEDOZO_HAVE_SKIN_CONTROLS
   fControls = skinControls(fWs, fWindow, fForm, fControlSettings);
 #endif

@@ -8,6 +8,7 @@
 #include "skin/engine/skin_messages.h"
 #include "skin/lzh.h"
 #include "skin/skin_error.h"
+#include "skin/skin_read.h"
 #include "tests/skin/engine/skin_fixture.h"
 
 namespace dz::skin::testing {
@@ -230,6 +231,72 @@ TEST_F(SkinTest, BadSkinStreamsLeaveTheWindowsUnskinned) {
     EXPECT_EQ(Skinned(form.Handle()), nullptr);
     EXPECT_EQ(ws.clientRect(form.Handle()).size(), (gfx::Size{300, 200}));
   }
+}
+
+}  // namespace
+}  // namespace dz::skin::testing
+
+namespace dz::skin::testing {
+namespace {
+
+// Our skin with one more caption button: action 50 (none the engine knows), shown while the
+// window answers the visibility question for code 1500.
+std::vector<std::uint8_t> SkinWithAskingButton() {
+  TSkinReader reader;
+  reader.load(embeddedSkinFile());
+  std::vector<ArchiveEntry> entries;
+  for (std::size_t i = 0; i < reader.names().size(); ++i) {
+    const std::span<const std::uint8_t> body = reader.body(i);
+    entries.push_back({reader.names()[i], std::vector<std::uint8_t>(body.begin(), body.end())});
+    if (reader.names()[i].find(".ini") == std::string::npos) continue;
+    const std::string extra =
+        "\r\n[Button.Ask]\r\nAction=50\r\nAlign=0\r\nXcoord=40\r\nYcoord=4\r\nVisibility=1500\r\n"
+        "Visibility1=0\r\nButtonImage=close.bmp\r\n";
+    entries.back().body.insert(entries.back().body.end(), extra.begin(), extra.end());
+  }
+  return compressSkinFile(buildSkinArchive(entries));
+}
+
+TEST_F(SkinTest, UnknownButtonActionsArePostedAndVisibilityIsAskedOfTheWindow) {
+  fw::testing::TTestForm& form = MakeSkinned(false);
+  const Hwnd h = form.Handle();
+  TSkinData& data = SkinOf(form);
+  ASSERT_TRUE(data.LoadSkinFile(SkinWithAskingButton()));
+  std::vector<std::string> events;
+  data.OnBeforeSkinForm = [&](fw::TObject* sender, Hwnd window, const std::string& cls) {
+    events.push_back("before " + cls + (sender == &form && window == h ? " form" : ""));
+  };
+  data.OnAfterSkinForm = [&](fw::TObject*, Hwnd, const std::string& cls) { events.push_back("after " + cls); };
+  data.OnSkinChanged = [&](fw::TObject* sender) { events.push_back(sender == &data ? "changed" : "changed?"); };
+  // The window answers the visibility question and records the actions posted to it.
+  bool showAsk = false;
+  std::vector<wm::WParam> actions;
+  const wm::WindowProc previous = ws.windowProc(h);
+  ws.setWindowProc(h, [&, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) -> wm::LResult {
+    if (m == kButtonVisibleMessage) return wp == 1500 && lp == 50 && showAsk ? 1 : 0;
+    if (m == kCaptionActionMessage) actions.push_back(wp);
+    return ws.callWindowProc(previous, w, m, wp, lp);
+  });
+  data.SetActive(true);
+  Wait(300);
+  ASSERT_NE(Skinned(h), nullptr);
+  // The action ends with the window admitted; its skinning completes on the message posted to it.
+  EXPECT_EQ(events, (std::vector<std::string>{"before TTestForm form", "changed", "after TTestForm"}));
+
+  const gfx::Point ask = OnWindow(h, {45, 10});
+  const Rect onScreen = Rect::fromSize(40, 4, 19, 20).offset(ws.windowRect(h).topLeft());
+  const gfx::Bitmap hidden = Crop(host.screenshot(), onScreen);
+  host.click(ask);
+  host.processPending();
+  EXPECT_TRUE(actions.empty());
+  // Shown once the window says so.
+  showAsk = true;
+  ws.sendMessage(h, kRepaintFrameMessage);
+  EXPECT_NE(Crop(host.screenshot(), onScreen), hidden);
+  Wait(1000);  // not a double click
+  host.click(ask);
+  host.processPending();
+  EXPECT_EQ(actions, (std::vector<wm::WParam>{50}));
 }
 
 }  // namespace
