@@ -88,7 +88,8 @@ void TSkinForm::ReleaseInternal(bool destroying) {
   fSubclass->owner = nullptr;
   if (alive && fWs.windowProc(fWindow) == fOurProc) fWs.setWindowProc(fWindow, fSubclass->previous);
   if (!alive) return;
-  if (fForm != nullptr && !destroying && fSavedColor) {
+  // The colour goes back unless the program gave the form another one meanwhile.
+  if (fForm != nullptr && !destroying && fSavedColor && fForm->Color() == fData->BackgroundColour()) {
     fForm->SetColor(*fSavedColor);
     fForm->SetParentColor(fSavedParentColor);
   }
