@@ -118,6 +118,19 @@ TEST_F(SkinTest, LeavingTheButtonGivesBackItsNormalLook) {
   EXPECT_EQ(Crop(host.screenshot(), onScreen), normal);
 }
 
+TEST_F(SkinTest, DoubleClickOnTheIconClosesTheForm) {
+  fw::testing::TTestForm& form = MakeSkinned(true, "", "  OnClose = FormClose\n");
+  const Hwnd h = form.Handle();
+  // Our skin's icon button: 16 × 16 at (14, 6).
+  host.click(OnWindow(h, {20, 12}));
+  host.processPending();
+  EXPECT_TRUE(ws.isVisible(h));
+  Wait(1000);
+  host.doubleClick(OnWindow(h, {20, 12}));
+  host.processPending();
+  EXPECT_FALSE(ws.isVisible(h));
+}
+
 TEST_F(SkinTest, CaptionHitTestsAsCaptionAndBordersSize) {
   fw::testing::TTestForm& form = MakeSkinned();
   const Hwnd h = form.Handle();
