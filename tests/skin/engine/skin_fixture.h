@@ -33,11 +33,11 @@ inline std::string StreamHex(std::span<const std::uint8_t> file, std::int64_t co
 
 // A form with a skin component. `extra` goes into the form (controls, properties).
 inline std::string SkinnedLayout(const std::string& streamHex, bool active = true, const std::string& extra = "",
-                                 const std::string& formProperties = "") {
+                                 const std::string& formProperties = "", const std::string& skinProperties = "") {
   return "object Form1: TTestForm\n  Left = 100\n  Top = 80\n  ClientWidth = 300\n  ClientHeight = 200\n"
          "  Caption = 'skinned'\n" +
-         formProperties + extra + "  object skin: TSkinData\n    Active = " + (active ? "True" : "False") +
-         "\n    SkinStream = {" + streamHex + "}\n  end\nend\n";
+         formProperties + extra + "  object skin: TSkinData\n    Active = " + (active ? "True" : "False") + "\n" +
+         skinProperties + "    SkinStream = {" + streamHex + "}\n  end\nend\n";
 }
 
 class SkinTest : public fw::testing::FormTest {
@@ -45,9 +45,10 @@ class SkinTest : public fw::testing::FormTest {
   SkinTest() { app.Classes().Register<TSkinData>(); }
 
   fw::testing::TTestForm& MakeSkinned(bool active = true, const std::string& extra = "",
-                                      const std::string& formProperties = "") {
+                                      const std::string& formProperties = "", const std::string& skinProperties = "") {
     const std::span<const std::uint8_t> file = embeddedSkinFile();
-    return Make(SkinnedLayout(StreamHex(file, std::int64_t(file.size())), active, extra, formProperties));
+    return Make(
+        SkinnedLayout(StreamHex(file, std::int64_t(file.size())), active, extra, formProperties, skinProperties));
   }
   TSkinData& SkinOf(fw::TComponent& form) { return Get<TSkinData>(form, "skin"); }
   TSkinManage& Manager() {

@@ -183,6 +183,19 @@ TEST_F(SkinTest, NarrowDialogWidensForItsCaptionAndMovesItsControlsByHalf) {
   EXPECT_EQ(Get<fw::TButton>(form, "btn1").Left(), 10 + (least - natural) / 2);
 }
 
+TEST_F(SkinTest, WithoutFrameSkinningTheWindowKeepsItsOwnFrame) {
+  fw::testing::TTestForm& form = MakeSkinned(true, "", "", "    SkinControls = [xcButton, xcPanel]\n");
+  const Hwnd h = form.Handle();
+  TSkinForm* skinned = Skinned(h);
+  ASSERT_NE(skinned, nullptr);
+  EXPECT_FALSE(skinned->FrameSkinning());
+  EXPECT_EQ(skinned->State(), SkinFormState::Skinned);
+  EXPECT_FALSE(ws.windowRegion(h).has_value());
+  EXPECT_EQ(ws.clientRect(h).size(), (gfx::Size{300, 200}));
+  EXPECT_NE(ws.clientRectInWindow(h).topLeft(), (gfx::Point{kOurBorders.left, kOurBorders.top}));
+  EXPECT_EQ(ws.sendMessage(h, kSkinQueryMessage), 1);
+}
+
 TEST_F(SkinTest, AFormTaggedNinetyNineStaysUnskinned) {
   fw::testing::TTestForm& form = MakeSkinned(true, "", "  Tag = 99\n");
   EXPECT_EQ(Skinned(form.Handle()), nullptr);
