@@ -36,7 +36,8 @@ TEST(Admission, EachRuleRefusesInItsTurn) {
   };
   std::vector<Case> cases;
   auto add = [&](const char* name, AdmissionStep expected, auto change) {
-    Case c{name};
+    Case c;
+    c.name = name;
     c.expected = expected;
     change(c);
     cases.push_back(std::move(c));
