@@ -57,6 +57,8 @@ class Driver {
   void MoveClockTo(std::int64_t monotonicMs);
 
   gfx::Point OnWindow(const Step& step);
+  // `screen`, where the step presses `control`; throws when another window covers it there.
+  gfx::Point PressPoint(const Step& step, fw::TControl& control, gfx::Point screen);
   void Click(const Step& step);
   void DoubleClick(const Step& step);
   void Drag(const Step& step);
