@@ -25,6 +25,10 @@ bool isFrameCode(LResult hit) {
 
 bool isIconAction(int action) { return action == 3 || action == 11 || action == 12; }
 
+// A form in the standard face colour takes the skin's background; one the program gave a colour
+// of its own (the trade ticket, coloured by its action) keeps it.
+bool TakesSkinBackground(gfx::ColorRef colour) { return colour == gfx::ColorRef(gfx::clBtnFace); }
+
 }  // namespace
 
 // What the window's procedure reaches: the skinning while attached, the previous procedure
@@ -55,7 +59,7 @@ void TSkinForm::Attach() {
     fData->OnBeforeSkinForm(fForm, fWindow, fClassName);
     fSavedColor = fForm->Color();
     fSavedParentColor = fForm->ParentColor();
-    fForm->SetColor(fData->BackgroundColour());
+    if (TakesSkinBackground(fForm->Color())) fForm->SetColor(fData->BackgroundColour());
   }
   fSubclass = std::make_shared<Subclass>();
   fSubclass->owner = this;
@@ -529,6 +533,7 @@ void TSkinForm::RecomputeFrame() {
   if (!fSubclass || fSubclass->owner == nullptr) return;
   fState = SkinFormState::Refreshing;
   fRefreshClient = fWs.clientRect(fWindow).size();
+  fPreviousBackground = fSkin->background();
   fSkin = fData->SharedElements();
   fBorders = fFrameSkinning ? borderSizes(*fSkin, fTraits.kind) : BorderSizes{};
   fHot.reset();
@@ -536,7 +541,8 @@ void TSkinForm::RecomputeFrame() {
 
 void TSkinForm::FinishRefresh() {
   if (fState != SkinFormState::Refreshing) return;
-  if (fForm != nullptr) fForm->SetColor(fData->BackgroundColour());
+  if (fForm != nullptr && (TakesSkinBackground(fForm->Color()) || fForm->Color() == fPreviousBackground))
+    fForm->SetColor(fData->BackgroundColour());
   fControlSettings.elements = fSkin.get();
   if (fControls) fControls->skinChanged();
   if (fFrameSkinning && !fTraits.child && fTraits.kind != FrameKind::NoCaption && !fMinimised) {

@@ -102,6 +102,7 @@ class TSkinForm {
   std::optional<std::uint32_t> fSavedColor;
   bool fSavedParentColor = false;
   gfx::Size fRefreshClient;  // the client size kept through a refresh
+  gfx::ColorRef fPreviousBackground = 0;  // the background of the skin a refresh replaces
   wm::WindowProc fOurProc;
   gfx::Bitmap fMeasureBitmap{1, 1};  // a target for measuring text
   gfx::Brush fBackgroundBrush;       // what the texts of a foreign dialog are filled with

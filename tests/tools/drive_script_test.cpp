@@ -86,9 +86,9 @@ TEST_F(DriveFailures, StepsThatCannotRunNameTheProblem) {
       {"shot /nonexistent/dir/a.png", "line 1: "},
       // The ticket opened by the first click lies over the button: pressing it again would
       // press the ticket.
-      {"click frm_main.btn_buy2\nclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
-      {"click frm_main.btn_buy2\ndblclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
-      {"click frm_main.btn_buy2\ndrag frm_main.btn_buy2 5 5", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
+      {"click frm_main.btn_buy2\nclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
+      {"click frm_main.btn_buy2\ndblclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
+      {"click frm_main.btn_buy2\ndrag frm_main.btn_buy2 5 5", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(FailureOf(c.script), ::testing::StartsWith(c.message)) << c.script;

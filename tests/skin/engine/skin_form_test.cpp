@@ -196,6 +196,12 @@ TEST_F(SkinTest, WithoutFrameSkinningTheWindowKeepsItsOwnFrame) {
   EXPECT_EQ(ws.sendMessage(h, kSkinQueryMessage), 1);
 }
 
+TEST_F(SkinTest, AFormWithAColourOfItsOwnKeepsIt) {
+  fw::testing::TTestForm& form = MakeSkinned(true, "", "  Color = clRed\n");
+  ASSERT_NE(Skinned(form.Handle()), nullptr);
+  EXPECT_EQ(form.Color(), gfx::ColorRef(gfx::clRed));
+}
+
 TEST_F(SkinTest, AFormTaggedNinetyNineStaysUnskinned) {
   fw::testing::TTestForm& form = MakeSkinned(true, "", "  Tag = 99\n");
   EXPECT_EQ(Skinned(form.Handle()), nullptr);
