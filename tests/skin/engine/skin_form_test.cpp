@@ -199,7 +199,7 @@ TEST_F(SkinTest, WithoutFrameSkinningTheWindowKeepsItsOwnFrame) {
 TEST_F(SkinTest, AFormWithAColourOfItsOwnKeepsIt) {
   fw::testing::TTestForm& form = MakeSkinned(true, "", "  Color = clRed\n");
   ASSERT_NE(Skinned(form.Handle()), nullptr);
-  EXPECT_EQ(form.Color(), gfx::ColorRef(gfx::clRed));
+  EXPECT_EQ(form.Color(), gfx::makeColorRef(255, 0, 0));
 }
 
 TEST_F(SkinTest, AFormTaggedNinetyNineStaysUnskinned) {
