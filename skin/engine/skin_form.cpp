@@ -270,6 +270,13 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       }
       return 0;
     }
+    case WM_CAPTURECHANGED:
+      // A press that loses the mouse before its release presses nothing.
+      if (fPressed && Hwnd::fromParam(l) != fWindow) {
+        fPressed = false;
+        SetHot(std::nullopt, ButtonLook::Normal);
+      }
+      break;
     case WM_NCLBUTTONDBLCLK: {
       const auto place = ButtonAt(ToWindow(l));
       if (place && isIconAction(fSkin->captionButtons[place->index].action)) {

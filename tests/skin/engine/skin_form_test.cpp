@@ -104,6 +104,18 @@ TEST_F(SkinTest, CloseButtonLightsUnderThePointerAndClosesTheForm) {
   EXPECT_NE(std::find(form.calls.begin(), form.calls.end(), "close"), form.calls.end());
 }
 
+TEST_F(SkinTest, APressThatLosesTheMouseClosesNothing) {
+  fw::testing::TTestForm& form = MakeSkinned(true, "", "  OnClose = FormClose\n");
+  const Hwnd h = form.Handle();
+  const int w = ws.windowRect(h).width();
+  host.mouseDown(OnWindow(h, {w - 14, 14}));
+  host.processPending();
+  ws.sendMessage(h, wm::WM_CANCELMODE);  // the capture goes, as when another window takes the mouse
+  host.mouseUp(OnWindow(h, {w - 14, 14}));
+  host.processPending();
+  EXPECT_TRUE(ws.isVisible(h));
+}
+
 TEST_F(SkinTest, LeavingTheButtonGivesBackItsNormalLook) {
   fw::testing::TTestForm& form = MakeSkinned();
   const Hwnd h = form.Handle();
