@@ -2,11 +2,13 @@
 
 #include "chart/chart_panel.h"
 #include "skin/engine/skin_data.h"
+#include "ui/game_icon.h"
 
 namespace dz::ui {
 
 GameProgram::GameProgram(wm::WindowSystem& windows) : fApplication(windows) {
   fApplication.Title = "dedozo";
+  InstallGameIcon(windows);
   chart::components::RegisterChartClasses(fApplication.Classes());
   skin::RegisterSkinClasses(fApplication.Classes());
   fApplication.CreateForm<Tfrm_main>(fWindows);

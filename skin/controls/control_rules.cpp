@@ -2,30 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "framework/control.h"
 #include "framework/rtti.h"
 #include "platform/controls/control_messages.h"
 #include "platform/wm/styles.h"
+#include "platform/wm/text_util.h"
 
 namespace dz::skin {
 
 namespace {
 
 using T = TSkinControlType;
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return out;
-}
-
-std::string upper(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return out;
-}
 
 bool oneOf(std::string_view name, std::initializer_list<std::string_view> names) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -42,6 +30,14 @@ struct Skin3rdKind {
 
 }  // namespace
 
+std::string asciiUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  }
+  return out;
+}
+
 const char* painterName(PainterKind kind) {
   static constexpr std::array<const char*, std::size_t(PainterKind::BoxH) + 1> names{
       "",          "TSkinButton",   "TSkinBox",       "TSkinGroupBox",   "TSkinStatusBar",   "TSkinTrackBar",
@@ -53,9 +49,9 @@ const char* painterName(PainterKind kind) {
 
 std::optional<std::string> skin3rdKind(const ControlSkinSettings& settings, std::string_view className) {
   if (settings.skin3rd == nullptr) return std::nullopt;
-  const std::string prefix = lower(className) + "=";
+  const std::string prefix = wm::asciiLower(className) + "=";
   for (const std::string& line : *settings.skin3rd) {
-    const std::string text = lower(line);
+    const std::string text = wm::asciiLower(line);
     if (text.starts_with(prefix)) return text.substr(prefix.size(), 50);
   }
   return std::nullopt;
@@ -85,7 +81,7 @@ PainterChoice choiceForSkin3rdKind(std::string_view kind, std::string_view class
   }
   if (kind == "edit") return when(on.Contains(T::xcEdit) && windowDiffersFromClient, {PainterKind::Edit});
   if (kind == "bitbtn") {
-    return when(on.Contains(T::xcButton), {lower(className) == "tcxbutton" ? PainterKind::MenuButton : PainterKind::BitButton});
+    return when(on.Contains(T::xcButton), {wm::asciiLower(className) == "tcxbutton" ? PainterKind::MenuButton : PainterKind::BitButton});
   }
   if (kind == "tab") return when(on.Contains(T::xcTab) && settings.elements != nullptr &&
                                      settings.elements->element(SkinBorderElement::Tabs) != nullptr,
@@ -107,7 +103,7 @@ PainterChoice choosePainter(const fw::TControl& control, const ControlSkinSettin
   if (std::optional<std::string> kind = skin3rdKind(settings, name)) {
     return choiceForSkin3rdKind(*kind, name, settings, windowDiffersFromClient);
   }
-  const std::string cls = upper(name);
+  const std::string cls = asciiUpper(name);
   if (oneOf(cls, {"TDBCOMBOBOXEH", "TFRDESIGNERPAGE", "TFRPBOX"})) return {};
   const auto is = [&control](std::string_view ancestor) { return control.ClassType().InheritsFrom(ancestor); };
   const TSkinControlTypes& on = settings.controls;

@@ -45,6 +45,9 @@ enum class PainterKind {
 
 const char* painterName(PainterKind kind);
 
+// Class names as the application's hook gets them.
+std::string asciiUpper(std::string_view s);
+
 struct PainterChoice {
   PainterKind kind = PainterKind::None;
   bool background = false;      // the control is recoloured to the skin's background

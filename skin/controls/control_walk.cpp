@@ -1,6 +1,5 @@
 // The control walk: every control of a skinned window gets the painter its family calls for.
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "framework/panel.h"
 #include "framework/rtti.h"
 #include "framework/win_control.h"
+#include "platform/wm/text_util.h"
 #include "skin/controls/control_rules.h"
 #include "skin/controls/painters.h"
 #include "skin/controls/skin_control.h"
@@ -17,17 +17,6 @@
 namespace dz::skin {
 
 namespace {
-
-bool containsNoCase(std::string_view text, std::string_view part) {
-  const auto it = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                              [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
-  return it != text.end();
-}
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
 
 class WindowControlSkinning final : public ControlSkinning {
  public:
@@ -106,7 +95,8 @@ class WindowControlSkinning final : public ControlSkinning {
     if (control.Tag() == settings.disableTag) return;
     const std::string& cls = control.ClassName();
     auto* win = fw::As<fw::TWinControl>(&control);
-    if (containsNoCase(cls, "radiogroup") || containsNoCase(cls, "checkgroup")) {
+    const std::string lowerName = wm::asciiLower(cls);
+    if (lowerName.find("radiogroup") != std::string::npos || lowerName.find("checkgroup") != std::string::npos) {
       if (win != nullptr) {
         for (fw::TControl* child : win->ControlList()) child->SetTag(settings.disableTag);
       }
@@ -120,13 +110,11 @@ class WindowControlSkinning final : public ControlSkinning {
       }
     }
     if (settings.onSkinControl && form_ != nullptr) {
-      std::string upperName = cls;
-      std::transform(upperName.begin(), upperName.end(), upperName.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
-      if (TSkinControl* own = settings.onSkinControl(*form_, control, upperName)) {
+      if (TSkinControl* own = settings.onSkinControl(*form_, control, asciiUpper(cls))) {
         const bool known = std::any_of(painters_.begin(), painters_.end(), [own](const auto& p) { return p.get() == own; });
         if (!known) {
           std::unique_ptr<TSkinControl> adopted(own);
-          adopted->attach(context_, control, fw::As<fw::TCustomPanel>(&control) != nullptr);
+          adopted->attach(context_, control, adopted->background());
           adopt(std::move(adopted), PainterKind::None);
           if (win != nullptr && fw::As<fw::TCustomPanel>(&control) != nullptr) walkChildren(*win);
         }
@@ -159,10 +147,17 @@ class WindowControlSkinning final : public ControlSkinning {
       }
     }
     if (win == nullptr) return;  // painters draw on windows; graphic controls keep their look
-    if (std::unique_ptr<TSkinControl> painter = makePainter(choice.kind, choice)) {
+    std::unique_ptr<TSkinControl> painter = makePainter(choice.kind, choice);
+    if (!painter) return;
+    if (choice.extended) {
+      // An extended combo box is painted through the combo box inside it.
+      const std::vector<wm::Hwnd> inner = context_.ws.children(win->Handle());
+      if (inner.empty()) return;
+      painter->attach(context_, inner.front());
+    } else {
       painter->attach(context_, control, choice.background);
-      adopt(std::move(painter), choice.kind);
     }
+    adopt(std::move(painter), choice.kind);
   }
 
   // A window without framework form: its child windows by class and style.
@@ -170,7 +165,7 @@ class WindowControlSkinning final : public ControlSkinning {
     wm::WindowSystem& ws = context_.ws;
     for (wm::Hwnd child : ws.children(parent)) {
       if (!(ws.style(child) & wm::WS_CHILD) || isSkinned(child)) continue;
-      const std::string cls = lower(ws.className(child));
+      const std::string cls = wm::asciiLower(ws.className(child));
       const PainterChoice choice = choosePainterForWindow(cls, ws.style(child), context_.settings);
       if (choice.walkChildren) walkWindows(child);
       if (fw::TWinControl* framework = fw::FindControl(ws, child); framework != nullptr && choice.kind == PainterKind::Box) {
@@ -180,10 +175,17 @@ class WindowControlSkinning final : public ControlSkinning {
         }
         continue;
       }
-      if (auto painter = makePainter(choice.kind, choice)) {
+      auto painter = makePainter(choice.kind, choice);
+      if (!painter) continue;
+      if (choice.extended) {
+        // An extended combo box is painted through the combo box inside it.
+        const std::vector<wm::Hwnd> inner = ws.children(child);
+        if (inner.empty()) continue;
+        painter->attach(context_, inner.front());
+      } else {
         painter->attach(context_, child);
-        adopt(std::move(painter), choice.kind);
       }
+      adopt(std::move(painter), choice.kind);
     }
   }
 

@@ -1,13 +1,12 @@
 #include "skin/controls/skin_control.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "framework/errors.h"
 #include "framework/form.h"
 #include "framework/rtti.h"
 #include "framework/win_control.h"
 #include "platform/controls/control_messages.h"
+#include "platform/wm/text_util.h"
 
 namespace dz::skin {
 
@@ -31,11 +30,6 @@ namespace {
 
 void freeWatch(ControlWatch* watch) { fw::TComponent::Free(watch); }
 
-std::string lowercase(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
 }  // namespace
 
 TSkinControl::TSkinControl() : watch_(nullptr, freeWatch) {}
@@ -47,7 +41,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
   control_ = &control;
   watch_.reset(new ControlWatch(*this, control));
   if (auto* win = fw::As<fw::TWinControl>(&control); win != nullptr && win->HandleAllocated()) hwnd_ = win->Handle();
-  className_ = lowercase(control.ClassName());
+  className_ = wm::asciiLower(control.ClassName());
   background_ = background;
   if (subclasses()) {
     previousHandler_ = control.WindowProc;
@@ -55,7 +49,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
     hooked_ = true;
   }
   if (background_) {
-    if (!context.option(TSkinOption::xoParentBackGround) && lowercase(property("ParentBackground")) == "true") {
+    if (!context.option(TSkinOption::xoParentBackGround) && wm::asciiLower(property("ParentBackground")) == "true") {
       setProperty("ParentBackground", "False");
       parentBackgroundSwitched_ = true;
     }
@@ -70,7 +64,7 @@ void TSkinControl::attach(ControlPaintContext& context, fw::TControl& control, b
 void TSkinControl::attach(ControlPaintContext& context, wm::Hwnd window) {
   context_ = &context;
   hwnd_ = window;
-  className_ = lowercase(context.ws.className(window));
+  className_ = wm::asciiLower(context.ws.className(window));
   if (subclasses()) {
     ownProc_ = wm::WindowProc([this](wm::Hwnd, wm::MessageId msg, wm::WParam w, wm::LParam l) {
       fw::TMessage m{msg, w, l, 0};
@@ -86,9 +80,11 @@ void TSkinControl::attach(ControlPaintContext& context, wm::Hwnd window) {
 }
 
 void TSkinControl::release() {
-  if (lifecycle_ != Lifecycle::Attached) return;
+  if (lifecycle_ == Lifecycle::Created || lifecycle_ == Lifecycle::Released) return;
+  // A framework control whose window went (and may come back) still has our hook in place.
+  const bool wasAttached = lifecycle_ == Lifecycle::Attached;
   lifecycle_ = Lifecycle::Released;
-  detaching();
+  if (wasAttached) detaching();
   if (hooked_) {
     hooked_ = false;
     if (control_ != nullptr) {
@@ -97,14 +93,13 @@ void TSkinControl::release() {
       ws().setWindowProc(hwnd_, previousProc_);
     }
   }
-  if (control_ != nullptr && background_) {
+  if (wasAttached && control_ != nullptr && background_) {
     const fw::TCustomForm* form = control_->ParentForm();
     const bool formGoing = control_->IsDestroying() || (form != nullptr && form->IsDestroying());
     if (!formGoing) control_->SetColor(savedColour_);
     if (parentBackgroundSwitched_) setProperty("ParentBackground", "True");
   }
-  if (control_ != nullptr) control_->Invalidate();
-  else if (ws().isWindow(hwnd_)) ws().invalidateRect(hwnd_, std::nullopt, true);
+  redrawOwn();
   watch_.reset();
 }
 
@@ -127,8 +122,7 @@ void TSkinControl::handle(fw::TMessage& m) {
   if (m.Msg == kSwitchPaintingMessage) {
     paintingEnabled_ = wm::LParam(m.WParam) > 0 && lifecycle_ == Lifecycle::Attached;
     if (paintingEnabled_) repaint();
-    else if (control_ != nullptr) control_->Invalidate();
-    else ws().invalidateRect(hwnd_, std::nullopt, true);
+    else redrawOwn();
     return;
   }
   if (!paintingEnabled_ || lifecycle_ != Lifecycle::Attached) {
@@ -195,6 +189,13 @@ void TSkinControl::repaint() {
   } else if (ws().isWindow(hwnd_)) {
     ws().invalidateRect(hwnd_, std::nullopt, true);
     ws().updateWindow(hwnd_);
+  }
+}
+
+void TSkinControl::redrawOwn() {
+  // The frame too: painters draw over borders and non-client scroll bars.
+  if (ws().isWindow(hwnd_)) {
+    ws().redrawWindow(hwnd_, nullptr, wm::RDW_INVALIDATE | wm::RDW_ERASE | wm::RDW_FRAME | wm::RDW_ALLCHILDREN);
   }
 }
 

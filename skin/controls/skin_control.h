@@ -60,6 +60,11 @@ class TSkinControl {
   // The skin changed: recolour and repaint.
   virtual void skinChanged();
 
+  // Whether the painter recolours its control to the skin's background: the walk attaches a
+  // painter the application supplies with the flag it carries.
+  bool background() const { return background_; }
+  void setBackground(bool value) { background_ = value; }
+
   wm::Hwnd handle() const { return hwnd_; }
   // The framework control, or null (a foreign window, or the control is gone).
   fw::TControl* control() const { return control_; }
@@ -130,6 +135,8 @@ class TSkinControl {
   friend class ControlWatch;
   void handle(fw::TMessage& m);
   void controlGone();
+  // Lets the control repaint itself wholly, frame and children included.
+  void redrawOwn();
   void recolour();
 
   ControlPaintContext* context_ = nullptr;

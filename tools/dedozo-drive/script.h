@@ -1,27 +1,6 @@
 #pragma once
 // The script language of dedozo-drive: one step per line, blank lines and lines starting with
-// '#' skipped.
-//
-//   wait MS                   the clock moves MS milliseconds, everything due runs
-//   tick [N]                  N times: the clock moves to the market timer's next firing, which runs
-//   click FORM.CONTROL        a left click at the control's centre
-//   dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW
-//                             (0-based; -1: below the rows)
-//   move FORM @X,Y            the pointer moves to a point of a window: window coordinates, the
-//                             outer frame's top-left is 0,0 (FORM may be "dialog": the open
-//                             message box)
-//   click FORM @X,Y           a left click there (caption buttons, borders, the caption)
-//   dblclick FORM @X,Y        a double click there
-//   drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release
-//   type TEXT                 the characters of TEXT typed into the focused control
-//   key NAME                  Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End
-//   answer OK|Yes|No          the button of that role in the topmost message box
-//   answer TEXT               the button captioned TEXT in the topmost modal window
-//   print FORM[.CONTROL]      the control's value; print dialog: the topmost message box
-//   print FORM:frame          "FORM:frame: skinned L T R B" (the border sizes) or "FORM:frame: unskinned"
-//   print FORM:rect           "FORM:rect: X Y W H client CW CH" (the outer rectangle on the
-//                             screen and the client size) or "FORM:rect: hidden"
-//   shot FILE.png             a picture of the whole screen
+// '#' skipped. The steps are listed in kScriptSteps below, which dedozo-drive --help prints.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +12,28 @@
 #include "platform/wm/keys.h"
 
 namespace dz::drive {
+
+inline constexpr std::string_view kScriptSteps =
+    "  wait MS                   the clock moves MS milliseconds, everything due runs\n"
+    "  tick [N]                  N times: the clock moves to the market timer's next firing, which runs\n"
+    "  click FORM.CONTROL        a left click at the control's centre\n"
+    "  dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW\n"
+    "                            (0-based; -1: below the rows)\n"
+    "  move FORM @X,Y            the pointer moves to a point of a window: window coordinates, the\n"
+    "                            outer frame's top-left is 0,0 (FORM may be \"dialog\": the open\n"
+    "                            message box)\n"
+    "  click FORM @X,Y           a left click there (caption buttons, borders, the caption)\n"
+    "  dblclick FORM @X,Y        a double click there\n"
+    "  drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release\n"
+    "  type TEXT                 the characters of TEXT typed into the focused control\n"
+    "  key NAME                  Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End\n"
+    "  answer OK|Yes|No          the button of that role in the topmost message box\n"
+    "  answer TEXT               the button captioned TEXT in the topmost modal window\n"
+    "  print FORM[.CONTROL]      the control's value; print dialog: the topmost message box\n"
+    "  print FORM:frame          \"FORM:frame: skinned L T R B\" (the border sizes) or \"FORM:frame: unskinned\"\n"
+    "  print FORM:rect           \"FORM:rect: X Y W H client CW CH\" (the outer rectangle on the\n"
+    "                            screen and the client size) or \"FORM:rect: hidden\"\n"
+    "  shot FILE.png             a picture of the whole screen\n";
 
 // A step that cannot be parsed or run, with its script line (0: none).
 class ScriptError : public std::runtime_error {

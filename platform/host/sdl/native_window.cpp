@@ -23,6 +23,27 @@ Uint32 creationFlags(wm::WindowSystem& ws, wm::Hwnd h) {
   return flags;
 }
 
+// Gives the native window the picture our window answers to WM_GETICON (its large icon), so the
+// desktop's task bar and window switcher show the program's icon. Key-colour pixels are
+// transparent. Without an icon, or if SDL cannot take it, the desktop's default stays.
+void setNativeIcon(SDL_Window* window, wm::WindowSystem& ws, wm::Hwnd h) {
+  const auto id = wm::IconId(ws.sendMessage(h, wm::WM_GETICON, wm::ICON_BIG, 0));
+  const gfx::Bitmap* icon = ws.iconBitmap(id);
+  if (!icon || icon->isEmpty()) return;
+  std::vector<Uint32> pixels(std::size_t(icon->width()) * std::size_t(icon->height()));
+  for (int y = 0; y < icon->height(); ++y) {
+    for (int x = 0; x < icon->width(); ++x) {
+      const gfx::Pixel p = icon->pixel(x, y);
+      pixels[std::size_t(y) * std::size_t(icon->width()) + std::size_t(x)] = gfx::isKeyColor(p) ? 0u : (p | 0xFF000000u);
+    }
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->width(), icon->height(), 32,
+                                                            icon->width() * 4, kBitmapFormat);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 NativeWindow::NativeWindow(wm::WindowSystem& ws, wm::Hwnd hwnd)
@@ -32,6 +53,7 @@ NativeWindow::NativeWindow(wm::WindowSystem& ws, wm::Hwnd hwnd)
                              std::max(rect_.height(), 1), creationFlags(ws, hwnd));
   if (!window_) throw HostError(std::string("cannot create a window: ") + SDL_GetError());
   sdlId_ = SDL_GetWindowID(window_);
+  setNativeIcon(window_, ws, hwnd);
 }
 
 NativeWindow::~NativeWindow() { SDL_DestroyWindow(window_); }

@@ -4,6 +4,7 @@
 #include "framework/panel.h"
 #include "platform/controls/control_messages.h"
 #include "platform/controls/message_box.h"
+#include "platform/gfx/png.h"
 #include "skin/controls/skin_button.h"
 #include "tests/skin/controls/skin_fixture.h"
 
@@ -44,7 +45,6 @@ constexpr const char* kButtons = R"(object Form1: TTestForm
 end
 )";
 
-constexpr gfx::Pixel kKey = gfx::makePixel(255, 0, 255);
 gfx::Pixel rgb(gfx::Pixel p) { return p & 0xFFFFFF; }
 
 class SkinButtonTest : public SkinControlsTest {
@@ -183,6 +183,7 @@ TEST_F(SkinButtonTest, MessageBoxButtonsAreSkinnedAndStillAnswer) {
   host.processPending();
   EXPECT_EQ(ws.sendMessage(ok, kSkinQueryMessage), 1);
   EXPECT_NE(Picture(ok), own);
+  gfx::writePngFile(*ws.surfaceBitmap(box), DEDOZO_BINARY_DIR "/skin-controls-message-box.png");
   const gfx::Rect r = ws.windowRect(ok);
   host.click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   host.processPending();

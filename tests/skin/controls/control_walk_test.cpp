@@ -1,5 +1,6 @@
 // The control walk: which painter each control gets, the tag and Skin3rd rules, message-box
 // children by style, and the common handling every painter shares.
+#include <algorithm>
 #include <string>
 
 #include "framework/panel.h"
@@ -176,10 +177,13 @@ TEST(ControlRules, ChildWindowsOfForeignWindowsByClassAndStyle) {
       {"static", 0, PainterKind::None},
       {"systreeview32", 0, PainterKind::None},
       {"tbutton", 0, PainterKind::Button},
+      {"comboboxex32", 0, PainterKind::ComboBox},
+      {"tpanel", 0, PainterKind::Box},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(choosePainterForWindow(c.cls, c.style, settings).kind, c.kind) << c.cls << " " << c.style;
   }
+  EXPECT_TRUE(choosePainterForWindow("comboboxex32", 0, settings).extended);
   settings.controls.Exclude(TSkinControlType::xcButton);
   EXPECT_EQ(choosePainterForWindow("button", controls::BS_PUSHBUTTON, settings).kind, PainterKind::None);
 }
@@ -220,6 +224,29 @@ TEST_F(SkinControlsTest, ParentBackgroundIsSwitchedOffWhileSkinned) {
   settings.options.Include(TSkinOption::xoParentBackGround);
   Skin(form);
   EXPECT_TRUE(panel.ParentBackground());
+}
+
+TEST_F(SkinControlsTest, TheApplicationMaySupplyAPainter) {
+  TTestForm& form = Make(kGameControls);
+  std::vector<std::string> asked;
+  settings.onSkinControl = [&](fw::TControl&, fw::TControl& control, const std::string& cls) -> TSkinControl* {
+    asked.push_back(cls);
+    if (control.Name() != "pnl1") return nullptr;
+    auto* painter = new TSkinControl();  // hooks the panel without painting anything
+    painter->setBackground(true);
+    return painter;
+  };
+  Skin(form);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "TPANEL"), asked.end());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "TBUTTON"), asked.end());
+  auto& panel = Get<fw::TPanel>(form, "pnl1");
+  EXPECT_EQ(ws.sendMessage(panel.Handle(), kSkinQueryMessage), 1);  // the supplied painter
+  EXPECT_EQ(panel.Color(), elements.background());
+  // Its children are still walked; the other controls get the engine's own painters.
+  EXPECT_EQ(ws.sendMessage(Get<fw::TWinControl>(form, "btn1").Handle(), kSkinQueryMessage), 1);
+  Release();
+  EXPECT_EQ(ws.sendMessage(panel.Handle(), kSkinQueryMessage), 0);
+  EXPECT_EQ(panel.Color(), gfx::ColorRef(fw::clRed));
 }
 
 TEST_F(SkinControlsTest, AControlFreedWhileSkinnedIsForgotten) {

@@ -157,6 +157,13 @@ TEST_F(SkinControlsTest, GalleryOfSkinnedControls) {
     }
   }
   gfx::writePngFile(both, DEDOZO_BINARY_DIR "/skin-controls-gallery.png");
+  // The spinner, the combo box and the list's bars three times as large.
+  const gfx::Rect part{0, 120, 330, 300};
+  gfx::Bitmap zoom(part.width() * 3, part.height() * 3);
+  for (int y = 0; y < zoom.height(); ++y) {
+    for (int x = 0; x < zoom.width(); ++x) zoom.setPixel(x, y, skinned.pixel(part.left + x / 3, part.top + y / 3));
+  }
+  gfx::writePngFile(zoom, DEDOZO_BINARY_DIR "/skin-controls-gallery-zoom.png");
 }
 
 }  // namespace

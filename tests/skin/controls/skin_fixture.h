@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/chart_panel.h"
+#include "skin/controls/offscreen.h"
 #include "skin/controls/skin_control.h"
 #include "skin/embedded_skin.h"
 #include "skin/engine/control_skinning.h"
@@ -53,6 +54,34 @@ class SkinControlsTest : public fw::testing::FormTest {
     const gfx::Rect r = ws.clientRect(h);
     return ws.surfaceBitmap(top)->cropped(r.offset(p));
   }
+
+  // The part of a window's surface under a window's whole rectangle (its frame included).
+  gfx::Bitmap WindowPicture(wm::Hwnd h) {
+    host.processPending();
+    const wm::Hwnd top = ws.topLevelOf(h);
+    const gfx::Point at = ws.windowRect(h).topLeft() - ws.windowRect(top).topLeft();
+    return ws.surfaceBitmap(top)->cropped(gfx::Rect::fromSize(at.x, at.y, ws.windowRect(h).width(), ws.windowRect(h).height()));
+  }
+
+  // Frame k of an element drawn over a bitmap of `size` in the key colour: the pixels a
+  // painter drawing that frame must show (key-coloured pixels are not checked).
+  static gfx::Bitmap Expected(gfx::Size size, const TDataSkinObject& element, int k) {
+    gfx::Bitmap b(size.width, size.height, kKey);
+    drawElementFrame(b, b.bounds(), element, k, true);
+    return b;
+  }
+  // True when `shot` shows `expected` at `at` wherever `expected` is not the key colour.
+  static bool Shows(const gfx::Bitmap& shot, gfx::Point at, const gfx::Bitmap& expected) {
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        const gfx::Pixel want = expected.pixel(x, y) & 0xFFFFFF;
+        if (want != (kKey & 0xFFFFFF) && (shot.pixelOr(at.x + x, at.y + y) & 0xFFFFFF) != want) return false;
+      }
+    }
+    return true;
+  }
+
+  static constexpr gfx::Pixel kKey = gfx::makePixel(255, 0, 255);
 
   gfx::Pixel Resolved(gfx::ColorRef c) const { return ws.settings().colors().resolve(c); }
   gfx::Pixel Background() const { return Resolved(elements.background()); }

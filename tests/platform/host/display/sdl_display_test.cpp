@@ -123,5 +123,31 @@ TEST_F(OnDisplay, ThePointerArrivesInScreenCoordinates) {
   pointerReaches({610, 215}, {10, 15});
 }
 
+TEST_F(OnDisplay, EachNativeWindowCarriesTheIconItsWindowAnswers) {
+  // A 32-pixel picture with a transparent key-colour corner and two colours.
+  gfx::Bitmap picture(32, 32, gfx::makePixel(0, 0, 255));
+  picture.fillRect({16, 0, 32, 32}, gfx::makePixel(0, 255, 0));
+  picture.setPixel(0, 0, gfx::kKeyPixel);
+  ws().setApplicationIcon(ws().createIcon(gfx::Bitmap(16, 16)), ws().createIcon(picture));
+  const Hwnd h = ws().createWindow(0, "Solid", "icon test", WS_POPUP | WS_VISIBLE, {100, 100, 200, 200}, {});
+  colors[h] = kRed;
+  expectShows({150, 150}, rgb(kRed));
+
+  std::vector<std::uint32_t> icon;
+  EXPECT_TRUE(settleUntil([&] {
+    icon = screen_->iconOfWindowTitled("icon test");
+    return !icon.empty();
+  }));
+  ASSERT_GE(icon.size(), 2u + 32u * 32u);
+  EXPECT_EQ(icon[0], 32u);
+  EXPECT_EQ(icon[1], 32u);
+  const auto at = [&](int x, int y) { return icon[2 + std::size_t(y) * 32 + std::size_t(x)]; };
+  EXPECT_EQ(at(0, 0) >> 24, 0u) << "the key colour is transparent";
+  EXPECT_EQ(at(1, 0), 0xFF0000FFu);
+  EXPECT_EQ(at(15, 31), 0xFF0000FFu);
+  EXPECT_EQ(at(16, 0), 0xFF00FF00u);
+  EXPECT_EQ(at(31, 31), 0xFF00FF00u);
+}
+
 }  // namespace
 }  // namespace dz::host

@@ -3,7 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <X11/Xatom.h>
+
 #include <stdexcept>
+#include <string>
 
 namespace dz::host::testing {
 
@@ -24,6 +27,35 @@ std::uint32_t XScreen::pixel(gfx::Point p) const {
 void XScreen::warpPointer(gfx::Point p) {
   XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, p.x, p.y);
   XSync(display_, False);
+}
+
+std::vector<std::uint32_t> XScreen::iconOfWindowTitled(std::string_view title) const {
+  const Atom iconAtom = XInternAtom(display_, "_NET_WM_ICON", False);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<std::uint32_t> icon;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return icon;
+  for (unsigned i = 0; i < count && icon.empty(); ++i) {
+    char* name = nullptr;
+    const bool named = XFetchName(display_, children[i], &name) && name && title == name;
+    if (name) XFree(name);
+    if (!named) continue;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, children[i], iconAtom, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &items,
+                           &remaining, &data) == Success &&
+        data && format == 32) {
+      // Format 32 properties arrive as longs.
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      for (unsigned long k = 0; k < items; ++k) icon.push_back(std::uint32_t(values[k]));
+    }
+    if (data) XFree(data);
+  }
+  if (children) XFree(children);
+  return icon;
 }
 
 }  // namespace dz::host::testing

@@ -2,6 +2,8 @@
 // The test's own connection to the X server: reads screen pixels and moves the pointer.
 // (Kept apart because X11's headers define macros that clash with other code.)
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "platform/gfx/geometry.h"
 
@@ -19,6 +21,10 @@ class XScreen {
   // 0xRRGGBB of a pixel of the screen (the server runs at depth 24).
   std::uint32_t pixel(gfx::Point p) const;
   void warpPointer(gfx::Point p);
+  // The _NET_WM_ICON property of the top-level window titled `title`: width, height, then
+  // 0xAARRGGBB pixels row by row (further sizes may follow); empty when there is no such
+  // window or property.
+  std::vector<std::uint32_t> iconOfWindowTitled(std::string_view title) const;
 
  private:
   _XDisplay* display_;
