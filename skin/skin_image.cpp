@@ -135,4 +135,16 @@ void drawNineSlice(Bitmap& dst, const Rect& to, const Bitmap& src, const Rect& f
     }
 }
 
+void drawThreeSlice(Bitmap& dst, const Rect& to, const Bitmap& src, const Rect& from, int left, int right,
+                    Blend blend) {
+  if (to.isEmpty() || from.isEmpty() || !src.bounds().containsRect(from)) return;
+  if (to.width() < left + right || from.width() < left + right) left = right = 0;
+  const Rect leftFrom{from.left, from.top, from.left + left, from.bottom};
+  const Rect rightFrom{from.right - right, from.top, from.right, from.bottom};
+  const Rect middleFrom{from.left + left, from.top, from.right - right, from.bottom};
+  if (left > 0) stretchCopy(dst, Rect{to.left, to.top, to.left + left, to.bottom}, src, leftFrom, blend);
+  if (right > 0) stretchCopy(dst, Rect{to.right - right, to.top, to.right, to.bottom}, src, rightFrom, blend);
+  if (!middleFrom.isEmpty()) tileCopy(dst, Rect{to.left + left, to.top, to.right - right, to.bottom}, src, middleFrom, blend);
+}
+
 }  // namespace dz::skin

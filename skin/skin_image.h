@@ -63,5 +63,9 @@ void stretchCopy(gfx::Bitmap& dst, const gfx::Rect& to, const gfx::Bitmap& src, 
 // target is narrower than left + right margins both become 0; likewise for the height.
 void drawNineSlice(gfx::Bitmap& dst, const gfx::Rect& to, const gfx::Bitmap& src, const gfx::Rect& from,
                    Margins margins, Centre centre, Blend blend);
+// Three-slice across: the left and right caps of `from` (widths left, right) are copied, the
+// middle repeated from left to right. Caps wider than the target together both become 0.
+void drawThreeSlice(gfx::Bitmap& dst, const gfx::Rect& to, const gfx::Bitmap& src, const gfx::Rect& from, int left,
+                    int right, Blend blend);
 
 }  // namespace dz::skin

@@ -1,6 +1,7 @@
 #include "ui/game_program.h"
 
 #include "chart/chart_panel.h"
+#include "skin/engine/skin_data.h"
 #include "ui/game_icon.h"
 
 namespace dz::ui {
@@ -9,6 +10,7 @@ GameProgram::GameProgram(wm::WindowSystem& windows) : fApplication(windows) {
   fApplication.Title = "dedozo";
   InstallGameIcon(windows);
   chart::components::RegisterChartClasses(fApplication.Classes());
+  skin::RegisterSkinClasses(fApplication.Classes());
   fApplication.CreateForm<Tfrm_main>(fWindows);
   fApplication.CreateForm<Tfrm_trade>(fWindows);
   fApplication.CreateForm<TForm3>(fWindows);

@@ -5,6 +5,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "skin/embedded_skin.h"
 #include "skin/engine/control_skinning.h"
+#include "skin/engine/skin_choice.h"
 #include "skin/skin_loader.h"
 #include "ui/game_program.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 struct Game {
   explicit Game(bool skinned) {
+    // The game would skin itself on activation; here the controls alone are skinned, or nothing.
+    applySkinChoice(program.Application(), {std::nullopt, true});
     main.Show();
     host.processPending();
     if (!skinned) return;

@@ -132,5 +132,30 @@ TEST_F(NineSlice, MarginsDropWhenTheTargetIsTooSmallAndKeyIsSkipped) {
   EXPECT_EQ(untouched, Bitmap(6, 6, makePixel(5, 5, 5)));
 }
 
+TEST(ThreeSlice, CapsCopiedMiddleRepeatedAndKeySkipped) {
+  // Source row: cap L (2 px), middle M N (2 px), cap R (1 px); two rows alike.
+  const Pixel L = makePixel(1, 0, 0), M = makePixel(2, 0, 0), N = makePixel(3, 0, 0), R = makePixel(4, 0, 0);
+  Bitmap src(5, 2);
+  for (int y = 0; y < 2; ++y) {
+    const Pixel row[5] = {L, L, M, N, R};
+    for (int x = 0; x < 5; ++x) src.setPixel(x, y, row[x]);
+  }
+  Bitmap out(9, 2, makePixel(9, 9, 9));
+  drawThreeSlice(out, {1, 0, 9, 2}, src, src.bounds(), 2, 1, Blend::Opaque);
+  const Pixel expected[9] = {makePixel(9, 9, 9), L, L, M, N, M, N, M, R};
+  for (int x = 0; x < 9; ++x) EXPECT_EQ(out.pixel(x, 1), expected[x]) << x;
+  // Caps wider than the target: only the middle, repeated.
+  Bitmap narrow(2, 1);
+  drawThreeSlice(narrow, narrow.bounds(), src, {0, 0, 5, 1}, 2, 1, Blend::Opaque);
+  EXPECT_EQ(narrow.pixel(0, 0), L);
+  EXPECT_EQ(narrow.pixel(1, 0), L);
+  // Key pixels of the source leave the target when drawn transparently.
+  src.setPixel(2, 0, gfx::kKeyPixel);
+  Bitmap over(5, 1, makePixel(7, 7, 7));
+  drawThreeSlice(over, over.bounds(), src, {0, 0, 5, 1}, 2, 1, Blend::Transparent);
+  EXPECT_EQ(over.pixel(2, 0), makePixel(7, 7, 7));
+  EXPECT_EQ(over.pixel(3, 0), N);
+}
+
 }  // namespace
 }  // namespace dz::skin

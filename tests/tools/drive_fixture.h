@@ -19,9 +19,11 @@ class DriveTest : public ::testing::Test {
   static constexpr std::int64_t kStart = 1797062400250;
 
   // Runs the script on a fresh game; returns the printed lines.
-  std::vector<std::string> Run(std::string_view script, std::int64_t startUnixMs = kStart) {
+  std::vector<std::string> Run(std::string_view script, std::int64_t startUnixMs = kStart,
+                               const skin::SkinChoice& skin = {}) {
     std::ostringstream out;
-    Driver driver({startUnixMs, 0}, out);
+    Driver driver({startUnixMs, 0, skin}, out);
+    skinProblem = driver.SkinProblem();
     driver.Run(ParseScript(script));
     return Lines(out.str());
   }
@@ -29,7 +31,7 @@ class DriveTest : public ::testing::Test {
   // The message of the ScriptError the script ends with, and the lines printed before it.
   std::string FailureOf(std::string_view script, std::vector<std::string>* printed = nullptr) {
     std::ostringstream out;
-    Driver driver({kStart, 0}, out);
+    Driver driver({kStart, 0, {}}, out);
     try {
       driver.Run(ParseScript(script));
     } catch (const ScriptError& e) {
@@ -38,6 +40,9 @@ class DriveTest : public ::testing::Test {
     }
     return "no failure";
   }
+
+  // Why the skin chosen for the last Run could not be used.
+  std::string skinProblem;
 
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -69,7 +69,9 @@ TEST(DriveScript, RejectsMalformedLinesWithTheirNumbers) {
       {"rclick", "line 1: expected: rclick FORM.CONTROL"},
       {"choose", "line 1: expected: choose TEXT"},
       {"type", "line 1: expected: type TEXT"},
-      {"click a.b c.d", "line 1: expected: click FORM.CONTROL"},
+      {"click a.b c.d", "line 1: expected: click FORM.CONTROL | click FORM @X,Y"},
+      {"move frm_main", "line 1: expected: move FORM @X,Y"},
+      {"dblclick a @1;2", "line 1: '@1;2' is not a point @X,Y"},
   };
   for (const Case& c : cases) {
     try {
@@ -109,9 +111,9 @@ TEST_F(DriveFailures, StepsThatCannotRunNameTheProblem) {
       {"shot /nonexistent/dir/a.png", "line 1: "},
       // The ticket opened by the first click lies over the button: pressing it again would
       // press the ticket.
-      {"click frm_main.btn_buy2\nclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
-      {"click frm_main.btn_buy2\ndblclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
-      {"click frm_main.btn_buy2\ndrag frm_main.btn_buy2 5 5", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
+      {"click frm_main.btn_buy2\nclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
+      {"click frm_main.btn_buy2\ndblclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
+      {"click frm_main.btn_buy2\ndrag frm_main.btn_buy2 5 5", "line 2: frm_main.btn_buy2 is covered by frm_trade at 590,275"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(FailureOf(c.script), ::testing::StartsWith(c.message)) << c.script;

@@ -6,6 +6,7 @@
 #include "platform/controls/control_messages.h"
 #include "platform/gfx/png.h"
 #include "platform/wm/keys.h"
+#include "skin/engine/skin_choice.h"
 #include "tools/dedozo-drive/targets.h"
 
 namespace dz::drive {
@@ -46,6 +47,7 @@ Driver::Driver(const Options& options, std::ostream& out)
       fProgram(std::make_unique<ui::GameProgram>(fHost.windows())),
       fTargets(std::make_unique<Targets>(fProgram->Application())),
       fOut(out) {
+  fSkinProblem = skin::applySkinChoice(fProgram->Application(), options.skin);
   // Count the market timer's firings before its handler runs: a tick that opens a modal dialog
   // has fired although its handler has not returned.
   fw::TTimer& timer = *fProgram->MainForm().tmr1;
@@ -106,6 +108,7 @@ bool Driver::Advance(const Step& step) {
     case Verb::Click: Click(step, wm::MouseButton::Left); return true;
     case Verb::RClick: Click(step, wm::MouseButton::Right); return true;
     case Verb::DblClick: DoubleClick(step); return true;
+    case Verb::Move: fHost.moveMouse(OnWindow(step)); return true;
     case Verb::Drag: Drag(step); return true;
     case Verb::Type: fHost.typeText(step.target); return true;
     case Verb::Key: PressKey(step.key, step.modifiers); return true;
@@ -151,6 +154,12 @@ bool Driver::AdvanceTick(const Step& step) {
   return false;
 }
 
+gfx::Point Driver::OnWindow(const Step& step) {
+  const wm::Hwnd h = fTargets->Window(step.target);
+  if (!fHost.windows().isVisible(h)) throw std::runtime_error(step.target + " is not shown");
+  return fHost.windows().windowRect(h).topLeft() + *step.at;
+}
+
 // A script presses what it names: a window lying over the control at the point it would press
 // is an error, not a press of that window.
 gfx::Point Driver::PressPoint(const Step& step, fw::TControl& control, gfx::Point screen) {
@@ -173,12 +182,20 @@ gfx::Point Driver::PressPoint(const Step& step, fw::TControl& control, gfx::Poin
 }
 
 void Driver::Click(const Step& step, wm::MouseButton button) {
+  if (step.at) {
+    fHost.click(OnWindow(step), button);
+    return;
+  }
   fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
   fHost.click(PressPoint(step, control, Centre(control)), button);
 }
 
 void Driver::DoubleClick(const Step& step) {
+  if (step.at) {
+    fHost.doubleClick(OnWindow(step));
+    return;
+  }
   fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
   if (!step.row) {

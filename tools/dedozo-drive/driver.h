@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host/headless/headless_host.h"
+#include "skin/engine/skin_choice.h"
 #include "tools/dedozo-drive/script.h"
 #include "ui/game_program.h"
 
@@ -25,6 +26,7 @@ class Driver {
   struct Options {
     std::int64_t startUnixMs = 0;  // universal time at start
     int localOffsetMinutes = 0;    // local time = universal time + this
+    skin::SkinChoice skin;         // another skin file, or none
   };
 
   // Starts the program: its three windows are made, the main window not yet shown.
@@ -46,6 +48,8 @@ class Driver {
 
   host::HeadlessHost& Host() { return fHost; }
   ui::GameProgram& Program() { return *fProgram; }
+  // Why the chosen skin could not be used (empty when it was, or none was chosen).
+  const std::string& SkinProblem() const { return fSkinProblem; }
   // How often the market timer has fired.
   int MarketTicks() const { return fMarketTicks; }
 
@@ -60,6 +64,7 @@ class Driver {
   bool AdvanceTick(const Step& step);
   void MoveClockTo(std::int64_t monotonicMs);
 
+  gfx::Point OnWindow(const Step& step);
   // `screen`, where the step presses `control`; throws when another window covers it there.
   gfx::Point PressPoint(const Step& step, fw::TControl& control, gfx::Point screen);
   void Click(const Step& step, wm::MouseButton button);
@@ -81,6 +86,7 @@ class Driver {
   std::unique_ptr<StepState> fState;
   std::optional<ScriptError> fError;
   int fMarketTicks = 0;
+  std::string fSkinProblem;
 };
 
 }  // namespace dz::drive

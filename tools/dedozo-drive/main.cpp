@@ -1,4 +1,4 @@
-// dedozo-drive [--clock 2026-12-12T08:00:00.250Z] [--tz MINUTES] [SCRIPT] | --help
+// dedozo-drive [--clock 2026-12-12T08:00:00.250Z] [--tz MINUTES] [--skin FILE | --no-skin] [SCRIPT] | --help
 // Runs the game headless on a virtual clock and executes the script (a file, or standard input
 // without one); see script.h for its steps. print steps write to standard output.
 #include <charconv>
@@ -16,15 +16,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dedozo-drive [--clock YYYY-MM-DDTHH:MM:SS[.mmm]Z] [--tz MINUTES] [SCRIPT]\n"
+    "usage: dedozo-drive [--clock YYYY-MM-DDTHH:MM:SS[.mmm]Z] [--tz MINUTES] [--skin FILE | --no-skin] [SCRIPT]\n"
     "       dedozo-drive --help\n"
     "  runs the game headless on a virtual clock (default 2026-12-12T08:00:00.250Z, local time =\n"
-    "  universal time + MINUTES, default 0) and executes SCRIPT, or standard input without one\n";
+    "  universal time + MINUTES, default 0) and executes SCRIPT, or standard input without one;\n"
+    "  --skin paints the windows with another skin file, --no-skin leaves them unskinned\n";
 constexpr int kMaxOffsetMinutes = 24 * 60;
 
 struct Arguments {
   bool help = false;
-  dz::drive::Driver::Options options{*dz::drive::ParseUtcTime("2026-12-12T08:00:00.250Z"), 0};
+  dz::drive::Driver::Options options{*dz::drive::ParseUtcTime("2026-12-12T08:00:00.250Z"), 0, {}};
   std::optional<std::string> script;
 };
 
@@ -47,6 +48,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
         return std::nullopt;
       }
       args.options.localOffsetMinutes = minutes;
+    } else if (arg == "--skin" && i + 1 < argc && !args.options.skin.off) {
+      args.options.skin.file = std::string(argv[++i]);
+    } else if (arg == "--no-skin" && !args.options.skin.file) {
+      args.options.skin.off = true;
     } else if (!arg.starts_with("--") && !args.script) {
       args.script = std::string(arg);
     } else {
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
   try {
     std::vector<dz::drive::Step> steps = dz::drive::ParseScript(*text);
     dz::drive::Driver driver(args->options, std::cout);
+    if (!driver.SkinProblem().empty()) std::fprintf(stderr, "dedozo-drive: %s\n", driver.SkinProblem().c_str());
     driver.Run(std::move(steps));
     return 0;
   } catch (const dz::drive::ScriptError& e) {

@@ -85,17 +85,24 @@ class LineParser {
       step.count = args.empty() ? 1 : Number(args[0], 1, kMaxTicks, "a tick count");
     } else if (fVerb == "click") {
       step.verb = Verb::Click;
-      Expect(args.size() == 1, "click FORM.CONTROL");
+      Expect(args.size() == 1 || (args.size() == 2 && args[1].starts_with('@')), "click FORM.CONTROL | click FORM @X,Y");
       step.target = std::string(args[0]);
+      if (args.size() == 2) step.at = Point(args[1]);
     } else if (fVerb == "rclick") {
       step.verb = Verb::RClick;
       Expect(args.size() == 1, "rclick FORM.CONTROL");
       step.target = std::string(args[0]);
     } else if (fVerb == "dblclick") {
       step.verb = Verb::DblClick;
-      Expect(args.size() == 1 || args.size() == 2, "dblclick FORM.CONTROL [ROW]");
+      Expect(args.size() == 1 || args.size() == 2, "dblclick FORM.CONTROL [ROW] | dblclick FORM @X,Y");
       step.target = std::string(args[0]);
-      if (args.size() == 2) step.row = int(Number(args[1], -1, std::numeric_limits<int>::max(), "a row"));
+      if (args.size() == 2 && args[1].starts_with('@')) step.at = Point(args[1]);
+      else if (args.size() == 2) step.row = int(Number(args[1], -1, std::numeric_limits<int>::max(), "a row"));
+    } else if (fVerb == "move") {
+      step.verb = Verb::Move;
+      Expect(args.size() == 2 && args[1].starts_with('@'), "move FORM @X,Y");
+      step.target = std::string(args[0]);
+      step.at = Point(args[1]);
     } else if (fVerb == "drag") {
       step.verb = Verb::Drag;
       Expect(args.size() == 3, "drag FORM.CONTROL DX DY");
@@ -156,6 +163,14 @@ class LineParser {
            ")");
     }
     return *value;
+  }
+
+  // "@X,Y": a point of a window.
+  gfx::Point Point(std::string_view text) const {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) Fail("'" + std::string(text) + "' is not a point @X,Y");
+    return {int(Number(text.substr(1, comma - 1), -10000, 10000, "a coordinate")),
+            int(Number(text.substr(comma + 1), -10000, 10000, "a coordinate"))};
   }
 
   int fLine;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/geometry.h"
 #include "platform/wm/keys.h"
 
 namespace dz::drive {
@@ -19,6 +20,11 @@ inline constexpr std::string_view kScriptSteps =
     "  rclick FORM.CONTROL       a right click at the control's centre\n"
     "  dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW\n"
     "                            (0-based; -1: below the rows)\n"
+    "  move FORM @X,Y            the pointer moves to a point of a window: window coordinates, the\n"
+    "                            outer frame's top-left is 0,0 (FORM may be \"dialog\": the open\n"
+    "                            message box)\n"
+    "  click FORM @X,Y           a left click there (caption buttons, borders, the caption)\n"
+    "  dblclick FORM @X,Y        a double click there\n"
     "  drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release\n"
     "  type TEXT                 the characters of TEXT typed into the focused control\n"
     "  key [MOD+]NAME            Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,\n"
@@ -31,6 +37,9 @@ inline constexpr std::string_view kScriptSteps =
     "                            (a separator \"-\", a disabled entry in [brackets]) or \"menu: none\";\n"
     "                            print FORM.CONTROL:cursor: the pointer's shape over the control\n"
     "  choose TEXT               a click on the entry captioned TEXT of an open menu\n"
+    "  print FORM:frame          \"FORM:frame: skinned L T R B\" (the border sizes) or \"FORM:frame: unskinned\"\n"
+    "  print FORM:rect           \"FORM:rect: X Y W H client CW CH\" (the outer rectangle on the\n"
+    "                            screen and the client size) or \"FORM:rect: hidden\"\n"
     "  shot FILE.png             a picture of the whole screen\n";
 
 // A step that cannot be parsed or run, with its script line (0: none).
@@ -43,7 +52,7 @@ class ScriptError : public std::runtime_error {
   int fLine;
 };
 
-enum class Verb { Wait, Tick, Click, RClick, DblClick, Drag, Type, Key, Answer, Print, Shot, Choose };
+enum class Verb { Wait, Tick, Click, RClick, DblClick, Move, Drag, Type, Key, Answer, Print, Shot, Choose };
 
 struct Step {
   int line = 0;
@@ -51,6 +60,7 @@ struct Step {
   std::string target;          // FORM.CONTROL, "dialog", an answer, a file name or typed text
   std::int64_t count = 0;      // wait: milliseconds; tick: times
   std::optional<int> row;      // dblclick
+  std::optional<gfx::Point> at;  // move, click, dblclick: a point of a window (window coordinates)
   int dx = 0, dy = 0;          // drag
   wm::VirtualKey key = 0;      // key
   std::vector<wm::VirtualKey> modifiers;  // key: held down around it, in order

@@ -15,6 +15,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/controls/static_text.h"
 #include "platform/controls/tooltip.h"
+#include "skin/engine/skin_manage.h"
 
 namespace dz::drive {
 namespace {
@@ -93,7 +94,42 @@ fw::TControl& Targets::Control(std::string_view path) const {
   return *control;
 }
 
+wm::Hwnd Targets::Window(std::string_view name) const {
+  if (name == "dialog") {
+    const wm::Hwnd box = TopmostMessageBox();
+    if (!box) Fail("no message box is open");
+    return box;
+  }
+  if (name.find('.') != std::string_view::npos) Fail("'" + std::string(name) + "' is not a window");
+  auto* form = fw::As<fw::TCustomForm>(&Component(name));
+  if (form == nullptr) Fail("'" + std::string(name) + "' is not a window");
+  return form->Handle();
+}
+
+std::string Targets::WindowLine(std::string_view name, std::string_view what) const {
+  wm::WindowSystem& ws = Windows();
+  const std::string prefix = std::string(name) + ":" + std::string(what) + ": ";
+  const wm::Hwnd h = name == "dialog" && !TopmostMessageBox() ? wm::Hwnd() : Window(name);
+  if (what == "frame") {
+    const skin::TSkinManage* manager = skin::TSkinManage::Find(fApplication);
+    const skin::TSkinForm* skinned = manager && h ? manager->SkinFormOf(h) : nullptr;
+    if (skinned == nullptr || !skinned->FrameSkinning()) return prefix + "unskinned";
+    const skin::BorderSizes& b = skinned->Borders();
+    return prefix + "skinned " + std::to_string(b.left) + " " + std::to_string(b.top) + " " + std::to_string(b.right) +
+           " " + std::to_string(b.bottom);
+  }
+  if (what == "rect") {
+    if (!h || !ws.isVisible(h)) return prefix + "hidden";
+    const gfx::Rect r = ws.windowRect(h), c = ws.clientRect(h);
+    return prefix + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width()) + " " +
+           std::to_string(r.height()) + " client " + std::to_string(c.width()) + " " + std::to_string(c.height());
+  }
+  Fail("'" + std::string(what) + "' is not frame or rect");
+}
+
 std::vector<std::string> Targets::PrintLines(std::string_view path) const {
+  if (const std::size_t colon = path.find(':'); colon != std::string_view::npos)
+    return {WindowLine(path.substr(0, colon), path.substr(colon + 1))};
   fw::TComponent& component = Component(path);
   const std::string prefix = std::string(path) + ": ";
   if (auto* list = fw::As<fw::TCustomListView>(&component)) return ListRows(path, *list);

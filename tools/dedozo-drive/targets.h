@@ -19,7 +19,11 @@ class Targets {
   // The same, when it is a control (a form or a control on it).
   fw::TControl& Control(std::string_view path) const;
 
-  // print: one line "PATH: VALUE", or one line per row of a list view.
+  // The window of a form, or of the open message box for "dialog".
+  wm::Hwnd Window(std::string_view name) const;
+
+  // print: one line "PATH: VALUE", or one line per row of a list view; "FORM:frame" and
+  // "FORM:rect" describe a window's skinned frame and its rectangle.
   std::vector<std::string> PrintLines(std::string_view path) const;
   // print dialog: "dialog: CAPTION | TEXT" of the topmost message box, or "dialog: none".
   std::string DialogLine() const;
@@ -40,6 +44,7 @@ class Targets {
   // own window left out).
   std::vector<wm::Hwnd> InputWindows() const;
   wm::Hwnd TopmostMessageBox() const;
+  std::string WindowLine(std::string_view name, std::string_view what) const;
 
   fw::TApplication& fApplication;
 };

@@ -9,38 +9,41 @@ namespace dz::skingen {
 namespace {
 
 // The reference window: wide enough for the caption picture (199 + the side borders) and high
-// enough for the left border (58).
-constexpr int kLeft = 5, kRight = 6, kCaption = 33, kBottom = 5;
-constexpr int kWidth = kLeft + 199 + kRight, kHeight = 58;
-constexpr double kTopRadius = 7, kBottomRadius = 3;
+// enough for the side borders (the caption, 10 plain rows and the 13 rows of a bottom corner;
+// 58 for the light frame).
+constexpr int kCaptionPictureWidth = 199;
+int windowWidth(const FrameTheme& t) { return t.left + kCaptionPictureWidth + t.right; }
+int windowHeight(const FrameTheme& t) { return t.caption + 25; }
 
-// The window outline: rounded top corners, slightly rounded bottom ones.
-Shape windowShape(double inset) {
-  const double x0 = inset, y0 = inset, x1 = kWidth - inset, y1 = kHeight - inset;
-  const double rt = kTopRadius - inset, rb = std::max(0.5, kBottomRadius - inset);
+// The window outline: rounded top corners, less rounded bottom ones.
+Shape windowShape(const FrameTheme& t, double inset) {
+  const double width = windowWidth(t), height = windowHeight(t);
+  const double x0 = inset, y0 = inset, x1 = width - inset, y1 = height - inset;
+  const double rt = t.topRadius - inset, rb = std::max(0.5, t.bottomRadius - inset);
   return [=](double x, double y) {
     if (x < x0 || x >= x1 || y < y0 || y >= y1) return false;
-    const double r = y < kHeight / 2.0 ? rt : rb;
+    const double r = y < height / 2.0 ? rt : rb;
     const double cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
   };
 }
 
-Bitmap referenceWindow(const CaptionLook& caption) {
-  Bitmap w(kWidth, kHeight, kKey);
+Bitmap referenceWindow(const FrameTheme& t, const CaptionLook& caption) {
+  const int width = windowWidth(t), height = windowHeight(t);
+  Bitmap w(width, height, kKey);
   const Rect all = w.bounds();
-  fillHard(w, all, windowShape(0), solid(kFrameOutline));
-  fill(w, all, windowShape(1), solid(kFrameFill));
+  fillHard(w, all, windowShape(t, 0), solid(t.outline));
+  fill(w, all, windowShape(t, 1), solid(t.fill));
   // A soft light line inside the outline, and the line where the frame meets the client.
-  fill(w, all, subtract(windowShape(1), windowShape(2)), solid(shade(kFrameFill, 0.45)));
-  fill(w, all, subtract(rect(kLeft - 1, kCaption - 1, kWidth - kRight + 1, kHeight - kBottom + 1),
-                        rect(kLeft, kCaption, kWidth - kRight, kHeight - kBottom)),
-       solid(kFrameInner));
-  // The caption band, inset from the outline, with a light top line.
-  const double bx0 = kLeft, bx1 = kWidth - kRight, by0 = 3, by1 = 28, radius = 4;
+  fill(w, all, subtract(windowShape(t, 1), windowShape(t, 2)), solid(shade(t.fill, 0.45)));
+  fill(w, all, subtract(rect(t.left - 1, t.caption - 1, width - t.right + 1, height - t.bottom + 1),
+                        rect(t.left, t.caption, width - t.right, height - t.bottom)),
+       solid(t.inner));
+  // The caption band, inset from the outline, with a light top line; 5 rows of frame below it.
+  const double bx0 = t.left, bx1 = width - t.right, by0 = 3, by1 = t.caption - 5, radius = 4;
   fill(w, all, roundRect(bx0, by0, bx1, by1, radius), solid(caption.outline));
   fill(w, all, roundRect(bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, radius - 1), vertical(by0 + 1, by1 - 1, caption.top, caption.bottom));
-  fill(w, all, subtract(roundRect(bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, radius - 1), rect(0, by0 + 2, kWidth, kHeight)),
+  fill(w, all, subtract(roundRect(bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, radius - 1), rect(0, by0 + 2, width, height)),
        solid(caption.highlight));
   return w;
 }
@@ -96,27 +99,32 @@ Bitmap captionButton(CaptionGlyph glyph) {
 
 }  // namespace
 
-Bitmap drawTopBorder() {
+Bitmap drawTopBorder(const FrameTheme& t) {
   // Two frames stacked: active, inactive.
-  const Bitmap active = cut(referenceWindow(kCaptionActive), kLeft, kWidth - kRight, {{0, kCaption}});
-  const Bitmap inactive = cut(referenceWindow(kCaptionInactive), kLeft, kWidth - kRight, {{0, kCaption}});
-  Bitmap b(active.width(), 2 * kCaption);
-  for (int y = 0; y < kCaption; ++y)
+  const int right = windowWidth(t) - t.right;
+  const Bitmap active = cut(referenceWindow(t, t.active), t.left, right, {{0, t.caption}});
+  const Bitmap inactive = cut(referenceWindow(t, t.inactive), t.left, right, {{0, t.caption}});
+  Bitmap b(active.width(), 2 * t.caption);
+  for (int y = 0; y < t.caption; ++y)
     for (int x = 0; x < b.width(); ++x) {
       b.setPixel(x, y, active.pixel(x, y));
-      b.setPixel(x, y + kCaption, inactive.pixel(x, y));
+      b.setPixel(x, y + t.caption, inactive.pixel(x, y));
     }
   return b;
 }
 
-Bitmap drawLeftBorder() { return cut(referenceWindow(kCaptionActive), 0, kLeft, {{0, kHeight}}); }
+Bitmap drawLeftBorder(const FrameTheme& t) { return cut(referenceWindow(t, t.active), 0, t.left, {{0, windowHeight(t)}}); }
 
-Bitmap drawRightBorder() {
-  // 33 rows beside the caption, 10 plain rows, 13 rows of the bottom corner.
-  return cut(referenceWindow(kCaptionActive), kWidth - kRight, kWidth, {{0, kCaption + 10}, {kHeight - 13, kHeight}});
+Bitmap drawRightBorder(const FrameTheme& t) {
+  // The rows beside the caption, 10 plain rows, 13 rows of the bottom corner.
+  const int h = windowHeight(t);
+  return cut(referenceWindow(t, t.active), windowWidth(t) - t.right, windowWidth(t), {{0, t.caption + 10}, {h - 13, h}});
 }
 
-Bitmap drawBottomBorder() { return cut(referenceWindow(kCaptionActive), 40, 97, {{kHeight - kBottom, kHeight}}); }
+Bitmap drawBottomBorder(const FrameTheme& t) {
+  const int h = windowHeight(t);
+  return cut(referenceWindow(t, t.active), 40, 97, {{h - t.bottom, h}});
+}
 
 Bitmap drawMenuBar() {
   // Two frames stacked (active, inactive) of 312×23: a light bar with a line below; the left

@@ -13,17 +13,31 @@ inline constexpr Pixel kGlyphDisabled = rgb(166, 170, 176);
 inline constexpr Pixel kAccent = rgb(51, 122, 204);  // selection blue, shared with the caption
 inline constexpr Pixel kAccentDark = rgb(36, 92, 164);
 
-// The window frame.
-inline constexpr Pixel kFrameFill = rgb(212, 217, 224);
-inline constexpr Pixel kFrameOutline = rgb(104, 114, 130);
-inline constexpr Pixel kFrameInner = rgb(178, 184, 194);  // the line where the frame meets the client
-
 // The caption band, active and inactive.
 struct CaptionLook {
   Pixel top, bottom, outline, highlight;
 };
-inline constexpr CaptionLook kCaptionActive{rgb(100, 152, 216), rgb(52, 104, 174), rgb(40, 82, 144), rgb(156, 194, 240)};
-inline constexpr CaptionLook kCaptionInactive{rgb(243, 244, 246), rgb(221, 224, 229), rgb(172, 178, 188), rgb(252, 252, 253)};
+
+// The window frame: its metrics and colours. The light frame goes with our skin; the dark one,
+// with a taller caption and thicker, more rounded borders, makes the second skin.
+struct FrameTheme {
+  int left, right, caption, bottom;  // border sizes
+  double topRadius, bottomRadius;    // of the window's corners; outside them the key colour shows
+  Pixel fill, outline, inner;        // inner: the line where the frame meets the client
+  CaptionLook active, inactive;
+};
+
+inline constexpr FrameTheme kLightFrame{
+    5, 6, 33, 5, 7, 3,
+    rgb(212, 217, 224), rgb(104, 114, 130), rgb(178, 184, 194),
+    {rgb(100, 152, 216), rgb(52, 104, 174), rgb(40, 82, 144), rgb(156, 194, 240)},
+    {rgb(243, 244, 246), rgb(221, 224, 229), rgb(172, 178, 188), rgb(252, 252, 253)}};
+
+inline constexpr FrameTheme kDarkFrame{
+    9, 9, 40, 9, 12, 8,
+    rgb(58, 62, 70), rgb(18, 20, 24), rgb(96, 102, 114),
+    {rgb(86, 92, 106), rgb(40, 44, 52), rgb(14, 16, 20), rgb(132, 140, 156)},
+    {rgb(104, 106, 112), rgb(78, 80, 86), rgb(40, 42, 46), rgb(126, 128, 134)}};
 
 // Frame order of push-button-like pictures: 1 normal, 2 pressed, 3 disabled, 4 hot, 5 focused.
 enum class State { Normal, Pressed, Disabled, Hot, Focused };

@@ -2,9 +2,10 @@
 
 namespace dz::skingen {
 
-const std::vector<Picture>& skinPictures() {
-  static const std::vector<Picture> kPictures = {
-      {"bottom.bmp", 57, 5, drawBottomBorder},
+std::vector<Picture> skinPictures(const FrameTheme& t) {
+  const int sideHeight = t.caption + 25;
+  return {
+      {"bottom.bmp", 57, t.bottom, [t] { return drawBottomBorder(t); }},
       {"button.bmp", 280, 22, drawPushButton},
       {"checkbox.bmp", 156, 13, drawCheckBox},
       {"close.bmp", 57, 20, drawCloseButton},
@@ -15,7 +16,7 @@ const std::vector<Picture>& skinPictures() {
       {"headerbar.bmp", 380, 20, drawHeaderBar},
       {"hscroll.bmp", 96, 16, drawHorzTrack},
       {"hthumb.bmp", 168, 16, drawHorzThumb},
-      {"left.bmp", 5, 58, drawLeftBorder},
+      {"left.bmp", t.left, sideHeight, [t] { return drawLeftBorder(t); }},
       {"maximise.bmp", 57, 20, drawMaximiseButton},
       {"mdicontrols.bmp", 180, 15, drawMdiControls},
       {"menubar.bmp", 312, 46, drawMenuBar},
@@ -25,7 +26,7 @@ const std::vector<Picture>& skinPictures() {
       {"progress.bmp", 172, 17, drawProgress},
       {"radio.bmp", 104, 13, drawRadioButton},
       {"restore.bmp", 57, 20, drawRestoreButton},
-      {"right.bmp", 6, 56, drawRightBorder},
+      {"right.bmp", t.right, sideHeight - 2, [t] { return drawRightBorder(t); }},
       {"scrollbar.bmp", 368, 16, drawScrollArrows},
       {"statusbar.bmp", 72, 22, drawStatusBarEdges},
       {"sunkedge.bmp", 460, 22, drawSunkEdge},
@@ -35,7 +36,7 @@ const std::vector<Picture>& skinPictures() {
       {"thumbhorz.bmp", 55, 21, drawThumbHorz},
       {"toolbarback.bmp", 500, 50, drawToolbarBackground},
       {"toolbars.bmp", 240, 46, drawToolBars},
-      {"top.bmp", 199, 66, drawTopBorder},
+      {"top.bmp", 199, 2 * t.caption, [t] { return drawTopBorder(t); }},
       {"updownhorz.bmp", 120, 16, drawUpDownHorz},
       {"updownhorzglyph.bmp", 48, 7, drawUpDownHorzGlyphs},
       {"updownvert.bmp", 120, 16, drawUpDownVert},
@@ -43,7 +44,6 @@ const std::vector<Picture>& skinPictures() {
       {"vscroll.bmp", 64, 18, drawVertTrack},
       {"vthumb.bmp", 64, 24, drawVertThumb},
   };
-  return kPictures;
 }
 
 }  // namespace dz::skingen

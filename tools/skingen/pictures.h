@@ -1,26 +1,28 @@
 #pragma once
 // The pictures of our skin: one function per bitmap of the archive, and the table that names
 // them by file.
+#include <functional>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "tools/skingen/palette.h"
 
 namespace dz::skingen {
 
 struct Picture {
   const char* file;  // entry name in the archive, as the description refers to it
   int width, height;
-  gfx::Bitmap (*draw)();
+  std::function<gfx::Bitmap()> draw;
 };
 
-// Every picture of the skin, in file-name order.
-const std::vector<Picture>& skinPictures();
+// Every picture of a skin whose window frame is drawn in `frame`, in file-name order.
+std::vector<Picture> skinPictures(const FrameTheme& frame);
 
 // Window frame (frame_pictures.cpp).
-gfx::Bitmap drawTopBorder();
-gfx::Bitmap drawLeftBorder();
-gfx::Bitmap drawRightBorder();
-gfx::Bitmap drawBottomBorder();
+gfx::Bitmap drawTopBorder(const FrameTheme& t);
+gfx::Bitmap drawLeftBorder(const FrameTheme& t);
+gfx::Bitmap drawRightBorder(const FrameTheme& t);
+gfx::Bitmap drawBottomBorder(const FrameTheme& t);
 gfx::Bitmap drawMenuBar();
 gfx::Bitmap drawMinimiseButton();
 gfx::Bitmap drawMaximiseButton();

@@ -10,6 +10,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "skin/controls/skin_control.h"
 #include "skin/embedded_skin.h"
+#include "skin/engine/skin_choice.h"
 #include "skin/skin_loader.h"
 #include "ui/game_program.h"
 
@@ -20,6 +21,9 @@ class SkinnedGameWindowsTest : public ::testing::Test {
  protected:
   SkinnedGameWindowsTest() {
     settings.elements = &elements;
+    // The game skins itself when its windows are activated; these tests skin the controls
+    // themselves, so the game's own skinning stays off.
+    applySkinChoice(program.Application(), {std::nullopt, true});
     program.MainForm().Show();
     host.processPending();
   }
