@@ -46,7 +46,7 @@ TEST(Monkey, TheSameSeedPlaysTheSameScript) {
 // Runs `body` inside the running game, where the checks run.
 void InGame(const std::function<void(ui::GameProgram&)>& body) {
   std::ostringstream out;
-  drive::Driver driver({kDefaultStartUnixMs, 0}, out);
+  drive::Driver driver({.startUnixMs = kDefaultStartUnixMs, .localOffsetMinutes = 0, .skin = {}}, out);
   bool ran = false;
   driver.Run([&]() -> std::vector<drive::Step> {
     if (!std::exchange(ran, true)) body(driver.Program());

@@ -13,7 +13,7 @@ class CheckedGame {
  public:
   using NextBlock = std::function<std::optional<Block>(ui::GameProgram&)>;
 
-  explicit CheckedGame(std::int64_t startUnixMs) : fDriver({startUnixMs, 0}, fPrinted) {}
+  explicit CheckedGame(std::int64_t startUnixMs) : fDriver({.startUnixMs = startUnixMs, .localOffsetMinutes = 0, .skin = {}}, fPrinted) {}
 
   std::optional<Failure> Play(const NextBlock& next) {
     try {
