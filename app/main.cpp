@@ -2,11 +2,13 @@
 // says so in one line and how to run it anyway.
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/options.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "skin/engine/skin_choice.h"
 #include "ui/game_program.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
   try {
     dz::host::SdlHost host({.scale = options.scale.value_or(0)});
     dz::ui::GameProgram program(host.windows());
+    const std::string skinProblem =
+        dz::skin::applySkinChoice(program.Application(), {options.skinFile, options.noSkin});
+    if (!skinProblem.empty()) std::fprintf(stderr, "dedozo: %s\n", skinProblem.c_str());
     program.Run();
     return 0;
   } catch (const std::exception& e) {
