@@ -30,6 +30,21 @@ FuturesDayDraws DrawFuturesDay(RandomSource& random) {
   return draws;
 }
 
+std::vector<Candle> FuturesWalk(int days) {
+  MarketState state;
+  ResetMarket(state);
+  Lcg lcg;
+  std::vector<Candle> candles;
+  for (int day = 0; day < days; ++day) {
+    FuturesDayDraws draws;
+    draws.Move = int(lcg.Next(100));
+    draws.HighStep = int(lcg.Next(5));
+    draws.LowStep = int(lcg.Next(5));
+    candles.push_back(FuturesDay(state, draws));
+  }
+  return candles;
+}
+
 Candle FuturesDay(MarketState& state, const FuturesDayDraws& draws) {
   PriceBar& bar = state.Futures;
   bar.PrevClose = bar.Price;

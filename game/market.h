@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/convert.h"
 #include "game/instruments.h"
@@ -56,6 +57,10 @@ FuturesDayDraws DrawFuturesDay(RandomSource& random);
 // The futures day: the price moves by e^((Move − 50) / 2000), high and low spread around the new
 // close, all four snapped to one decimal. Returns the day's candle.
 Candle FuturesDay(MarketState& state, const FuturesDayDraws& draws);
+
+// `days` futures days from the starting market, drawn straight from a fresh generator (no clock
+// mixed in): the same candles every time, for demonstrations and benchmarks.
+std::vector<Candle> FuturesWalk(int days);
 
 // The draws of one option day, in drawing order: RandomDraw(50), RandomDraw(10), RandomDraw(10).
 struct OptionDayDraws {

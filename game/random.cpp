@@ -4,11 +4,6 @@
 
 namespace dz::game {
 
-std::uint32_t RandomSource::NextRandom(std::uint32_t bound) {
-  seed_ = seed_ * 134775813u + 1u;
-  return std::uint32_t((std::uint64_t(seed_) * bound) >> 32);
-}
-
 int RandomSource::RandomDraw(int n) {
   if (n <= 0) return 0;
   const auto bound = std::uint32_t(n);

@@ -43,17 +43,17 @@ void TradeTicket::FillInstruments() {
 }
 
 void TradeTicket::Open(std::string_view buttonCaption, int tag) {
-  struct ActionLook {
+  struct ActionCaption {
     std::string_view Caption;
-    gfx::ColorRef Color;
+    TicketAction Action;
   };
-  static constexpr ActionLook kLooks[] = {
-      {kBuyText, kBuyTicketColor}, {kSellText, kSellTicketColor}, {kExerciseText, kExerciseTicketColor}};
+  static constexpr ActionCaption kActions[] = {
+      {kBuyText, TicketAction::Buy}, {kSellText, TicketAction::Sell}, {kExerciseText, TicketAction::Exercise}};
   if (window_.Visible()) window_.Hide();
-  for (const ActionLook& look : kLooks) {
-    if (look.Caption != buttonCaption) continue;
-    controls_.Caption.SetText(look.Caption);
-    window_.SetColor(look.Color);
+  for (const ActionCaption& action : kActions) {
+    if (action.Caption != buttonCaption) continue;
+    controls_.Caption.SetText(action.Caption);
+    window_.ShowAction(action.Action);
   }
   controls_.Price.SetText(session_.Controls().MarketList.Cell(tag, kMarketLatestPrice));
   controls_.Instrument.SetItemIndex(tag);

@@ -8,16 +8,13 @@
 
 #include "game/controls.h"
 #include "game/session.h"
-#include "platform/gfx/color.h"
 
 namespace dz::game {
 
 inline constexpr std::string_view kZeroQuantityText = "数量不能为0";
 
-// The ticket's colour by action.
-inline constexpr gfx::ColorRef kBuyTicketColor = gfx::makeColorRef(255, 255, 232);
-inline constexpr gfx::ColorRef kSellTicketColor = gfx::makeColorRef(144, 238, 144);
-inline constexpr gfx::ColorRef kExerciseTicketColor = gfx::makeColorRef(135, 206, 250);
+// What a ticket books; the window shows each in its own colour.
+enum class TicketAction { Buy, Sell, Exercise };
 
 // The window of the ticket, beyond its control texts.
 class TicketWindow {
@@ -27,7 +24,8 @@ class TicketWindow {
   // Not modal; it stays on top of the main window and gives btn_sure the focus.
   virtual void Show() = 0;
   virtual void Hide() = 0;
-  virtual void SetColor(gfx::ColorRef color) = 0;
+  // The ticket now books `action`.
+  virtual void ShowAction(TicketAction action) = 0;
   // A modal message box with an OK button.
   virtual void ShowMessage(std::string_view text) = 0;
 };

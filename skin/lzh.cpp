@@ -14,13 +14,13 @@ namespace lzh {
 AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
   for (int i = 0; i < kSymbolCount; ++i) {
     freq_[i] = 1;
-    son_[i] = unsigned(i + kTreeSize);
-    parent_[i + kTreeSize] = unsigned(i);
+    son_[i] = std::uint16_t(i + kTreeSize);
+    parent_[i + kTreeSize] = std::uint16_t(i);
   }
   for (int i = 0, j = kSymbolCount; j < kTreeSize; i += 2, ++j) {
     freq_[j] = freq_[i] + freq_[i + 1];
-    son_[j] = unsigned(i);
-    parent_[i] = parent_[i + 1] = unsigned(j);
+    son_[j] = std::uint16_t(i);
+    parent_[i] = parent_[i + 1] = std::uint16_t(j);
   }
   freq_[kTreeSize] = 0xFFFF;  // sentinel: stops the search for a swap partner
   parent_[kRoot] = 0;
@@ -39,13 +39,13 @@ void AdaptiveHuffmanTree::update(int symbol) {
       freq_[l] = k;
 
       const unsigned i = son_[c];
-      parent_[i] = l;
-      if (i < unsigned(kTreeSize)) parent_[i + 1] = l;
+      parent_[i] = std::uint16_t(l);
+      if (i < unsigned(kTreeSize)) parent_[i + 1] = std::uint16_t(l);
       const unsigned j = son_[l];
-      son_[l] = i;
-      parent_[j] = c;
-      if (j < unsigned(kTreeSize)) parent_[j + 1] = c;
-      son_[c] = j;
+      son_[l] = std::uint16_t(i);
+      parent_[j] = std::uint16_t(c);
+      if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
+      son_[c] = std::uint16_t(j);
       c = l;
     }
     c = parent_[c];
@@ -70,12 +70,12 @@ void AdaptiveHuffmanTree::rebuild() {
     std::memmove(&freq_[k + 1], &freq_[k], std::size_t(n - k) * sizeof freq_[0]);
     std::memmove(&son_[k + 1], &son_[k], std::size_t(n - k) * sizeof son_[0]);
     freq_[k] = f;
-    son_[k] = unsigned(i);
+    son_[k] = std::uint16_t(i);
   }
   for (int i = 0; i < kTreeSize; ++i) {
     const unsigned k = son_[i];
-    parent_[k] = unsigned(i);
-    if (k < unsigned(kTreeSize)) parent_[k + 1] = unsigned(i);
+    parent_[k] = std::uint16_t(i);
+    if (k < unsigned(kTreeSize)) parent_[k + 1] = std::uint16_t(i);
   }
 }
 
@@ -90,15 +90,6 @@ class BitReader {
   // Whether more bits were taken than the input holds.
   bool overran() const { return taken_ > inputBits_; }
 
-  unsigned bit() {
-    ++taken_;
-    if (count_ == 0) refill();
-    const unsigned b = unsigned(buf_ >> 63);
-    buf_ <<= 1;
-    --count_;
-    return b;
-  }
-
   // 1 to 16 bits.
   unsigned bits(int n) {
     taken_ += std::uint64_t(n);
@@ -109,8 +100,34 @@ class BitReader {
     return v;
   }
 
+  // At least 57 bits from the top of the returned word are the next ones; skip() drops them
+  // as they are used.
+  std::uint64_t peek() {
+    if (count_ < kMaxCodeLength) refill();
+    return buf_;
+  }
+  void skip(int n) {
+    taken_ += std::uint64_t(n);
+    buf_ <<= n;
+    count_ -= n;
+  }
+
+  // No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a
+  // leaf at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
+  static constexpr int kMaxCodeLength = 32;
+
  private:
   void refill() {
+    if (end_ - p_ >= 8) {
+      // Whole bytes up to 56 valid bits in one load.
+      std::uint64_t word = 0;
+      for (int k = 0; k < 8; ++k) word = (word << 8) | p_[k];
+      const int take = (63 - count_) >> 3;
+      buf_ |= (word >> (64 - 8 * take)) << (64 - 8 * take - count_);
+      p_ += take;
+      count_ += 8 * take;
+      return;
+    }
     while (count_ <= 56) {
       if (p_ == end_) {
         count_ = 64;  // the bits below the valid ones are already zero
@@ -128,6 +145,22 @@ class BitReader {
   std::uint64_t buf_ = 0;
   int count_ = 0;  // valid bits at the top of buf_
 };
+
+// One symbol: the bits walk the tree from the root to a leaf.
+int decodeSymbol(AdaptiveHuffmanTree& tree, BitReader& in) {
+  std::uint64_t bits = in.peek();
+  int used = 0;
+  unsigned c = tree.root();
+  while (c < unsigned(kTreeSize)) {
+    c = tree.child(c, unsigned(bits >> 63));
+    bits <<= 1;
+    ++used;
+  }
+  in.skip(used);
+  const int symbol = int(c) - kTreeSize;
+  tree.update(symbol);
+  return symbol;
+}
 
 unsigned decodePosition(BitReader& in) {
   unsigned b = in.bits(8);
@@ -154,7 +187,7 @@ std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream,
   std::uint8_t* o = out.data() + kRingSize;
   std::uint8_t* const end = o + size;
   while (o < end) {
-    const int c = tree.decode([&in] { return in.bit(); });
+    const int c = decodeSymbol(tree, in);
     if (c < 256) {
       *o++ = std::uint8_t(c);
       continue;

@@ -5,6 +5,7 @@
 // A skin file is a signed 32-bit little-endian decompressed size followed by the bit stream.
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TLZH {
                                               bool* truncated = nullptr);
   // The bit stream of `data` (without the size field).
   static std::vector<std::uint8_t> compress(std::span<const std::uint8_t> data);
+  // The same from a stream to a stream, reading and writing in small chunks: the encoder's
+  // memory does not grow with the input. Throws ElzhException when reading or writing fails.
+  static void compress(std::istream& in, std::ostream& out);
 };
 
 // A whole skin file (size field + stream) to its decompressed bytes. Throws ElzhException when

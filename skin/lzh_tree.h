@@ -46,26 +46,22 @@ class AdaptiveHuffmanTree {
  public:
   AdaptiveHuffmanTree();
 
-  // Decodes one symbol, reading bits from `next()` (0 or 1), and counts it.
-  template <class NextBit>
-  int decode(NextBit&& next) {
-    unsigned c = son_[kRoot];
-    while (c < unsigned(kTreeSize)) c = son_[c + next()];
-    const int symbol = int(c) - kTreeSize;
-    update(symbol);
-    return symbol;
-  }
+  // The root's first child (the second is root() + 1).
+  unsigned root() const { return son_[kRoot]; }
+  // The node below `node` on the side of `bit`: an internal node, or kTreeSize + a symbol.
+  unsigned child(unsigned node, unsigned bit) const { return son_[node + bit]; }
 
-  // Calls `emit(bit)` for the code of `symbol` from the root down, then counts the symbol.
-  template <class EmitBit>
-  void encode(int symbol, EmitBit&& emit) {
+  // The code of `symbol` (most significant bit first from the root down) and its length.
+  struct Code {
+    std::uint32_t bits = 0;
+    int length = 0;
+  };
+  Code code(int symbol) const {
     // A node's bit is whether it is the second child; collect them from the leaf's node up.
-    std::array<std::uint8_t, kTreeSize> path;
-    int depth = 0;
+    Code c;
     for (unsigned k = parent_[symbol + kTreeSize]; k != unsigned(kRoot); k = parent_[k])
-      path[depth++] = std::uint8_t(k & 1);
-    for (int i = depth - 1; i >= 0; --i) emit(path[i]);
-    update(symbol);
+      c.bits |= std::uint32_t(k & 1) << c.length++;
+    return c;
   }
 
   // Counts one occurrence of `symbol`, keeping the tree ordered by frequency.
@@ -74,9 +70,10 @@ class AdaptiveHuffmanTree {
  private:
   void rebuild();
 
-  std::array<std::uint32_t, kTreeSize + 1> freq_;           // + sentinel
-  std::array<std::uint32_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
-  std::array<std::uint32_t, kTreeSize> son_;
+  // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
+  std::array<std::uint32_t, kTreeSize + 1> freq_;               // + sentinel
+  std::array<std::uint16_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
+  std::array<std::uint16_t, kTreeSize> son_;
 };
 
 }  // namespace dz::skin::lzh

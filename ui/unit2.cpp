@@ -8,6 +8,15 @@
 
 namespace dz::ui {
 
+fw::TColor TicketColor(game::TicketAction action) {
+  switch (action) {
+    case game::TicketAction::Buy: return gfx::makeColorRef(255, 255, 232);
+    case game::TicketAction::Sell: return gfx::makeColorRef(144, 238, 144);
+    case game::TicketAction::Exercise: return gfx::makeColorRef(135, 206, 250);
+  }
+  return gfx::makeColorRef(255, 255, 232);
+}
+
 const fw::TClassInfo& Tfrm_trade::StaticClass() {
   static const fw::TClassInfo info = fw::ClassBuilder<Tfrm_trade>("Tfrm_trade", TForm::StaticClass()).Build();
   return info;

@@ -16,6 +16,9 @@
 
 namespace dz::ui {
 
+// The ticket's colour by what it books.
+fw::TColor TicketColor(game::TicketAction action);
+
 class Tfrm_trade : public fw::TForm {
   DZ_CLASS(Tfrm_trade)
 
@@ -58,7 +61,7 @@ class Tfrm_trade : public fw::TForm {
     bool Visible() const override { return fForm.Visible(); }
     void Show() override { fForm.Show(); }
     void Hide() override { fForm.Close(); }
-    void SetColor(gfx::ColorRef color) override { fForm.SetColor(color); }
+    void ShowAction(game::TicketAction action) override { fForm.SetColor(TicketColor(action)); }
     void ShowMessage(std::string_view text) override;
 
    private:

@@ -4,19 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/convert.h"
+#include "game/market.h"
 #include "platform/gfx/font_engine.h"
-#include "tools/chart-demo/game_chart.h"
+#include "ui/game_chart.h"
 
 namespace dz::chart {
 namespace {
 
 struct PaintedChart {
   PaintedChart() : game(fonts), window(game.chart.Width(), game.chart.Height()), dc(window, nullptr, &fonts) {
-    game.Fill(demo::RandomWalk(149), fw::DateTimeToDayNumber({2018, 3, 1}));
+    game.Fill(game::FuturesWalk(149), fw::DateTimeToDayNumber({2018, 3, 1}));
     game.chart.Paint(dc);  // fonts and glyphs resolved once, as in a running game
   }
   gfx::FontEngine fonts;
-  demo::GameChart game;
+  ui::GameChart game;
   gfx::Bitmap window;
   gfx::DeviceContext dc;
 };

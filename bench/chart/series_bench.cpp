@@ -8,6 +8,7 @@
 #include "chart/candle_series.h"
 #include "chart/function.h"
 #include "chart/line_series.h"
+#include "game/market.h"
 
 namespace dz::chart {
 namespace {
@@ -30,27 +31,6 @@ class ListOnlyChart final : public ChartHost {
   std::vector<TChartSeries*> fSeries;
 };
 
-struct Candle {
-  double open, high, low, close;
-};
-
-// A reproducible random walk from 2650.
-std::vector<Candle> RandomWalk(int days) {
-  std::vector<Candle> candles;
-  unsigned seed = 0;
-  const auto next = [&seed] {
-    seed = seed * 134775813u + 1u;
-    return double(seed) / 4294967296.0;
-  };
-  double price = 2650;
-  for (int i = 0; i < days; ++i) {
-    const double open = price;
-    price *= 1 + (next() - 0.5) * 0.04;
-    candles.push_back({open, std::max(open, price) + next() * 10, std::min(open, price) - next() * 10, price});
-  }
-  return candles;
-}
-
 struct Chart1 {
   Chart1() {
     for (TChartSeries* s : std::initializer_list<TChartSeries*>{&candles, &fast, &slow}) s->SetParentChart(&chart);
@@ -62,8 +42,8 @@ struct Chart1 {
       line->SetDataSource(&candles);
     }
   }
-  void Append(double date, const Candle& c) {
-    candles.AddCandle(date, c.open, c.high, c.low, c.close);
+  void Append(double date, const game::Candle& c) {
+    candles.AddCandle(date, c.Open, c.High, c.Low, c.Close);
     candles.RefreshDependants();
   }
 
@@ -73,12 +53,12 @@ struct Chart1 {
 };
 
 void BM_GameOf150Candles(benchmark::State& state) {
-  const std::vector<Candle> walk = RandomWalk(150);
+  const std::vector<game::Candle> walk = game::FuturesWalk(150);
   Chart1 chart1;
   for (auto _ : state) {
     chart1.candles.ClearPoints();
     double date = 43200;
-    for (const Candle& c : walk) chart1.Append(date++, c);
+    for (const game::Candle& c : walk) chart1.Append(date++, c);
     benchmark::DoNotOptimize(chart1.slow.YValues().LastValue());
   }
   state.SetItemsProcessed(state.iterations() * 150);
@@ -88,7 +68,7 @@ BENCHMARK(BM_GameOf150Candles);
 // One market tick late in the game: the 150th candle and the rebuild of both averages (plus taking
 // that candle off again, which touches neither average).
 void BM_TickAt150Candles(benchmark::State& state) {
-  const std::vector<Candle> walk = RandomWalk(150);
+  const std::vector<game::Candle> walk = game::FuturesWalk(150);
   Chart1 chart1;
   for (int i = 0; i < 149; ++i) chart1.Append(43200 + i, walk[std::size_t(i)]);
   for (auto _ : state) {

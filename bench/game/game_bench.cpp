@@ -24,7 +24,7 @@ class QuietHost final : public GameHost, public TicketWindow {
   bool Visible() const override { return visible_; }
   void Show() override { visible_ = true; }
   void Hide() override { visible_ = false; }
-  void SetColor(gfx::ColorRef) override {}
+  void ShowAction(TicketAction) override {}
   void ShowMessage(std::string_view) override {}
 
  private:

@@ -88,9 +88,11 @@ class ListView final : public Control {
     dc.setBackgroundMode(gfx::BackgroundMode::Transparent);
     const bool fullRow = (extended_ & LVS_EX_FULLROWSELECT) != 0;
     const bool showSelection = enabled() && (focused() || (style() & LVS_SHOWSELALWAYS));
+    const gfx::Rect painted = dc.clipBox();
     for (int i = top_; i < int(rows_.size()); ++i) {
       const gfx::Rect row = rowRect(i);
-      if (row.top >= client.bottom) break;
+      if (row.top >= client.bottom || row.top >= painted.bottom) break;
+      if (row.bottom <= painted.top) continue;
       const Row& r = rows_[std::size_t(i)];
       const bool selected = showSelection && (r.state & LVIS_SELECTED);
       const gfx::Rect mark = fullRow || columns_.empty() ? row : cellRect(i, 0);
@@ -500,8 +502,11 @@ class ListView final : public Control {
         if (!cell || !validRow(index) || cell->subItem < 0) return 0;
         std::vector<std::string>& cells = rows_[std::size_t(index)].cells;
         if (std::size_t(cell->subItem) >= cells.size()) cells.resize(std::size_t(cell->subItem) + 1);
-        cells[std::size_t(cell->subItem)] = cell->text;
-        invalidate();
+        std::string& text = cells[std::size_t(cell->subItem)];
+        if (text == cell->text) return 1;
+        text = cell->text;
+        // Only the cell shows the text (a cell beyond the columns shows nothing).
+        if (cell->subItem < int(columns_.size())) ws().invalidateRect(hwnd(), cellRect(index, cell->subItem));
         return 1;
       }
       case LVM_GETITEMTEXT: {

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
 
@@ -42,30 +43,57 @@ std::string lowercase(std::string s) {
   return s;
 }
 
-// A face file at one pixel size, with synthetic bold or slant when the file lacks them, and
-// the cache of the glyphs it rendered.
-class SizedFace {
+// One face of a font file, opened once and shared by every size and style drawn from it: the
+// file is mapped once, and each pixel size is a size object of the face.
+class FaceFile {
  public:
-  SizedFace(FT_Library library, const std::string& path, int index, FT_F26Dot6 emSize, bool embolden,
-            bool oblique)
-      : embolden_(embolden), oblique_(oblique) {
+  FaceFile(FT_Library library, const std::string& path, int index) {
     if (FT_New_Face(library, path.c_str(), index, &face_) != 0) {
       throw std::runtime_error("cannot open font file " + path);
     }
-    if (FT_Set_Char_Size(face_, 0, emSize, 72, 72) != 0) {
-      FT_Done_Face(face_);
-      throw std::runtime_error("cannot size font file " + path);
-    }
     family_ = face_->family_name ? face_->family_name : "";
-    emboldenStrength_ = embolden ? std::max<FT_Pos>(16, emSize / 24) : 0;
+    path_ = path;
   }
-  ~SizedFace() { FT_Done_Face(face_); }
-  SizedFace(const SizedFace&) = delete;
-  SizedFace& operator=(const SizedFace&) = delete;
+  ~FaceFile() { FT_Done_Face(face_); }  // also frees the size objects
+  FaceFile(const FaceFile&) = delete;
+  FaceFile& operator=(const FaceFile&) = delete;
 
   FT_Face face() const { return face_; }
   const std::string& family() const { return family_; }
-  FT_UInt glyphIndex(char32_t c) const { return FT_Get_Char_Index(face_, FT_ULong(c)); }
+
+  // The size object of an em size (in 26.6 pixels), made on first use.
+  FT_Size size(FT_F26Dot6 emSize) {
+    auto it = sizes_.find(emSize);
+    if (it != sizes_.end()) return it->second;
+    FT_Size size = nullptr;
+    if (FT_New_Size(face_, &size) != 0) throw std::runtime_error("cannot size font file " + path_);
+    if (FT_Activate_Size(size) != 0 || FT_Set_Char_Size(face_, 0, emSize, 72, 72) != 0) {
+      FT_Done_Size(size);
+      throw std::runtime_error("cannot size font file " + path_);
+    }
+    return sizes_.emplace(emSize, size).first->second;
+  }
+
+ private:
+  FT_Face face_ = nullptr;
+  std::string path_;
+  std::string family_;
+  std::map<FT_F26Dot6, FT_Size> sizes_;
+};
+
+// A face at one pixel size, with synthetic bold or slant when the file lacks them, and the cache
+// of the glyphs it rendered.
+class SizedFace {
+ public:
+  SizedFace(FaceFile& file, FT_F26Dot6 emSize, bool embolden, bool oblique)
+      : file_(file), size_(file.size(emSize)), embolden_(embolden), oblique_(oblique) {
+    emboldenStrength_ = embolden ? std::max<FT_Pos>(16, emSize / 24) : 0;
+  }
+  SizedFace(const SizedFace&) = delete;
+  SizedFace& operator=(const SizedFace&) = delete;
+
+  const std::string& family() const { return file_.family(); }
+  FT_UInt glyphIndex(char32_t c) const { return FT_Get_Char_Index(file_.face(), FT_ULong(c)); }
 
   const Glyph& glyph(FT_UInt index) {
     auto it = cache_.find(index);
@@ -76,8 +104,9 @@ class SizedFace {
  private:
   Glyph render(FT_UInt index) const {
     Glyph g;
-    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
-    FT_GlyphSlot slot = face_->glyph;
+    const FT_Face face = file_.face();
+    if (FT_Activate_Size(size_) != 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
+    FT_GlyphSlot slot = face->glyph;
     FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       if (embolden_) {
@@ -105,8 +134,8 @@ class SizedFace {
     return g;
   }
 
-  FT_Face face_ = nullptr;
-  std::string family_;
+  FaceFile& file_;
+  FT_Size size_;
   bool embolden_;
   bool oblique_;
   FT_Pos emboldenStrength_ = 0;
@@ -130,10 +159,19 @@ class FaceStore {
   }
   ~FaceStore() {
     faces_.clear();
+    files_.clear();
     FT_Done_FreeType(library_);
   }
   FaceStore(const FaceStore&) = delete;
   FaceStore& operator=(const FaceStore&) = delete;
+
+  // The face of a candidate's file, opened on first use.
+  FaceFile& file(const Candidate& c) {
+    auto key = std::make_pair(c.path, c.index);
+    auto it = files_.find(key);
+    if (it == files_.end()) it = files_.emplace(key, std::make_unique<FaceFile>(library_, c.path, c.index)).first;
+    return *it->second;
+  }
 
   // The face of a candidate at an em size, made bold or slanted when the font spec asks for more
   // than the file has.
@@ -143,7 +181,7 @@ class FaceStore {
     auto key = std::make_tuple(c.path, c.index, emSize, embolden, oblique);
     auto it = faces_.find(key);
     if (it == faces_.end()) {
-      auto face = std::make_unique<SizedFace>(library_, c.path, c.index, emSize, embolden, oblique);
+      auto face = std::make_unique<SizedFace>(file(c), emSize, embolden, oblique);
       it = faces_.emplace(key, std::move(face)).first;
     }
     return *it->second;
@@ -151,6 +189,7 @@ class FaceStore {
 
  private:
   FT_Library library_ = nullptr;
+  std::map<std::pair<std::string, int>, std::unique_ptr<FaceFile>> files_;
   std::map<std::tuple<std::string, int, FT_F26Dot6, bool, bool>, std::unique_ptr<SizedFace>> faces_;
 };
 
@@ -210,8 +249,7 @@ class ResolvedFont final : public Font {
 
   void measure() {
     // The chosen face decides the em size and the vertical metrics.
-    SizedFace& unscaled = engine_.face(candidates_[0], 64 * 64, effective_);
-    const FT_Face f = unscaled.face();
+    const FT_Face f = engine_.file(candidates_[0]).face();  // metrics in font units
     const double unitsPerEm = f->units_per_EM ? f->units_per_EM : 2048;
     double ascentUnits = f->ascender;
     double descentUnits = -f->descender;

@@ -44,13 +44,15 @@ SiblingIndex::CellRange SiblingIndex::cellsOf(const gfx::Rect& r) const {
 }
 
 void SiblingIndex::place(std::uint32_t entry) {
-  const Entry& e = entries_[entry];
+  Entry& e = entries_[entry];
+  e.cells = {};
   if (e.child.rect.isEmpty()) return;
   if (!fitsGrid(e.child.rect)) {
     outside_.push_back(entry);
     return;
   }
-  const CellRange r = cellsOf(e.child.rect);
+  e.cells = cellsOf(e.child.rect);
+  const CellRange& r = e.cells;
   const Slot slot{e.order, entry};
   const auto before = [](const Slot& a, const Slot& b) { return a.order < b.order; };
   for (int y = r.y0; y <= r.y1; ++y) {
@@ -68,7 +70,7 @@ void SiblingIndex::unplace(std::uint32_t entry) {
     std::erase(outside_, entry);
     return;
   }
-  const CellRange r = cellsOf(e.child.rect);
+  const CellRange& r = e.cells;
   for (int y = r.y0; y <= r.y1; ++y)
     for (int x = r.x0; x <= r.x1; ++x)
       std::erase_if(cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)],
@@ -132,7 +134,7 @@ void SiblingIndex::subtractSiblingsAbove(Hwnd child, gfx::Point clientOrigin, gf
     for (int x = range.x0; x <= range.x1; ++x) {
       for (const Slot& slot : cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)]) {
         if (slot.order >= depth) break;  // the rest lie below the child
-        const CellRange own = cellsOf(entries_[slot.entry].child.rect);
+        const CellRange& own = entries_[slot.entry].cells;
         if (x != std::max(own.x0, range.x0) || y != std::max(own.y0, range.y0)) continue;
         cut(slot.entry);
       }
@@ -149,7 +151,7 @@ void SiblingIndex::forEachChildMeeting(const gfx::Rect& area, const std::functio
     for (int x = range.x0; x <= range.x1; ++x) {
       for (const Slot& slot : cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)]) {
         const Child& c = entries_[slot.entry].child;
-        const CellRange own = cellsOf(c.rect);
+        const CellRange& own = entries_[slot.entry].cells;
         if (x != std::max(own.x0, range.x0) || y != std::max(own.y0, range.y0)) continue;
         if (c.rect.intersects(area)) met.push_back(c.hwnd);
       }

@@ -44,16 +44,17 @@ class SiblingIndex {
   void forEachChildMeeting(const gfx::Rect& area, const std::function<void(Hwnd)>& f) const;
 
  private:
+  struct CellRange {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
+  };
   struct Entry {
     Child child;
     std::int64_t order = 0;  // lower is higher in the stacking order
+    CellRange cells;         // where it is placed in the grid
   };
   struct Slot {
     std::int64_t order;
     std::uint32_t entry;
-  };
-  struct CellRange {
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
   };
   CellRange cellsOf(const gfx::Rect& r) const;
   bool fitsGrid(const gfx::Rect& r) const { return area_.containsRect(r); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,12 @@ class RecordingHost final : public GameHost, public TicketWindow {
   bool Visible() const override { return ticketVisible; }
   void Show() override { ticketVisible = true; }
   void Hide() override { ticketVisible = false; }
-  void SetColor(gfx::ColorRef color) override { ticketColor = color; }
+  void ShowAction(TicketAction action) override { ticketAction = action; }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
 
   bool timerEnabled = false;
   bool ticketVisible = false;
-  gfx::ColorRef ticketColor = 0;
+  std::optional<TicketAction> ticketAction;
   bool answerYes = false;
   int bankruptcyPrompts = 0;
   int gameOvers = 0;

@@ -75,6 +75,16 @@ TEST(FuturesDay, MovesAndSpreadsByTheDraws) {
   }
 }
 
+// Days drawn straight from a fresh generator: draws (0, 0, 4), (20, 1, 3), (31, 0, 1).
+TEST(FuturesWalk, DaysOfTheFreshGenerator) {
+  const std::vector<Candle> walk = FuturesWalk(3);
+  const std::vector<Candle> expected = {{2650, 2584.6, 2532.9, 2584.6},
+                                        {2584.6, 2558.9, 2507.9, 2546.1},
+                                        {2546.1, 2522.0, 2509.4, 2522.0}};
+  EXPECT_EQ(walk, expected);
+  EXPECT_EQ(FuturesWalk(150).size(), 150u);
+}
+
 TEST(OptionDay, QuotesTheMarkedUpModelValueInHalves) {
   const struct {
     const char* name;

@@ -23,24 +23,24 @@ TEST_F(TradeTicketTest, OpeningShowsTheOrderAndItsMaximumAtTheStart) {
   const struct {
     const char* action;
     Instrument instrument;
-    gfx::ColorRef color;
+    TicketAction shown;
     const char* price;
     int maximum;
   } cases[] = {
-      {"买", Instrument::Futures, kBuyTicketColor, "2650", 37},    // 100000 / 2650
-      {"卖", Instrument::Futures, kSellTicketColor, "2650", 37},
-      {"买", Instrument::Call, kBuyTicketColor, "250", 40},        // 100000 / 250 / 10
-      {"卖", Instrument::Call, kSellTicketColor, "250", 39},       // margin (70 + 185.5) per tonne
-      {"买", Instrument::Put, kBuyTicketColor, "220", 45},
-      {"卖", Instrument::Put, kSellTicketColor, "220", 51},        // margin (10 + 185.5) per tonne
-      {"行权", Instrument::Call, kExerciseTicketColor, "250", 0},  // no long call held
+      {"买", Instrument::Futures, TicketAction::Buy, "2650", 37},    // 100000 / 2650
+      {"卖", Instrument::Futures, TicketAction::Sell, "2650", 37},
+      {"买", Instrument::Call, TicketAction::Buy, "250", 40},        // 100000 / 250 / 10
+      {"卖", Instrument::Call, TicketAction::Sell, "250", 39},       // margin (70 + 185.5) per tonne
+      {"买", Instrument::Put, TicketAction::Buy, "220", 45},
+      {"卖", Instrument::Put, TicketAction::Sell, "220", 51},        // margin (10 + 185.5) per tonne
+      {"行权", Instrument::Call, TicketAction::Exercise, "250", 0},  // no long call held
   };
   for (const auto& c : cases) {
     quantityEdit.SetText("1000");
     ticket.Open(c.action, int(c.instrument));  // re-targets the ticket while it is shown
     EXPECT_TRUE(host.ticketVisible);
     EXPECT_EQ(ticketCaption.Text(), c.action);
-    EXPECT_EQ(host.ticketColor, c.color) << c.action;
+    EXPECT_EQ(host.ticketAction, c.shown) << c.action;
     EXPECT_EQ(priceEdit.Text(), c.price);
     EXPECT_EQ(instrumentBox.ItemIndex(), int(c.instrument));
     EXPECT_EQ(instrumentBox.Text(), market.Cell(int(c.instrument), kMarketName));

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
+#include <ostream>
 #include <random>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "skin/skin_error.h"
@@ -136,6 +140,84 @@ TEST(Lzh, BadSizeFieldsAreRefused) {
   }
   // The limit itself is accepted.
   EXPECT_EQ(decompressSkinFile(Bytes{0x00, 0x00, 0x00, 0x04}).size(), std::size_t(64) << 20);
+}
+
+std::uint64_t Fnv1a(const Bytes& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+// The format never changes: these streams are the ones the codec wrote before its speed work
+// (their sizes and FNV-1a digests), so skins written by any version stay readable.
+TEST(Lzh, StreamsAreTheOnesTheFormatHasAlwaysHad) {
+  struct Case {
+    const char* name;
+    Bytes data;
+    std::size_t size;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {
+      {"mixed", mixedBytes(1 << 20, 3), 138048, 0xbc1a1f765ce6def3},
+      {"random", randomBytes(20000, 1), 20125, 0xe5fd31115b213ecc},
+      {"smallAlphabet", randomBytes(50000, 2, 3), 12561, 0x948ca7e85084d478},
+  };
+  for (const Case& c : cases) {
+    const Bytes stream = TLZH::compress(c.data);
+    EXPECT_EQ(stream.size(), c.size) << c.name;
+    EXPECT_EQ(Fnv1a(stream), c.digest) << c.name;
+  }
+}
+
+TEST(Lzh, StreamingCompressorWritesTheSameStream) {
+  for (const Bytes& data : {Bytes{}, Bytes{'s'}, mixedBytes(300000, 6)}) {
+    std::istringstream in(std::string(data.begin(), data.end()));
+    std::ostringstream out;
+    TLZH::compress(in, out);
+    const std::string stream = out.str();
+    EXPECT_EQ(Bytes(stream.begin(), stream.end()), TLZH::compress(data)) << data.size() << " bytes";
+  }
+}
+
+// A stream buffer that fails after a number of bytes, reading or writing.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::size_t good) : good_(good) {}
+
+ protected:
+  int_type underflow() override {
+    if (good_ == 0) throw std::ios_base::failure("disk gone");
+    --good_;
+    byte_ = 'a';
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+  int_type overflow(int_type c) override { return good_-- > 0 ? traits_type::not_eof(c) : traits_type::eof(); }
+
+ private:
+  std::size_t good_;
+  char byte_ = 0;
+};
+
+TEST(Lzh, StreamingCompressorReportsFailingStreams) {
+  const auto failure = [](std::istream& in, std::ostream& out) -> std::string {
+    try {
+      TLZH::compress(in, out);
+    } catch (const ElzhException& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  FailingBuffer badInput(5000);
+  std::istream in(&badInput);
+  std::ostringstream sink;
+  EXPECT_EQ(failure(in, sink), "LZH : cannot read the data to compress");
+
+  const Bytes mixed = mixedBytes(200000, 7);
+  std::istringstream data(std::string(mixed.begin(), mixed.end()));
+  FailingBuffer badOutput(10);
+  std::ostream out(&badOutput);
+  EXPECT_EQ(failure(data, out), "LZH : cannot write the compressed stream");
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ TEST_F(DriveFailures, StepsThatCannotRunNameTheProblem) {
       {"answer OK", "line 1: no message box is open"},
       {"answer 好的", "line 1: no button '好的' in the topmost window 'dedozo'"},
       {"shot /nonexistent/dir/a.png", "line 1: "},
+      // The ticket opened by the first click lies over the button: pressing it again would
+      // press the ticket.
+      {"click frm_main.btn_buy2\nclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
+      {"click frm_main.btn_buy2\ndblclick frm_main.btn_buy2", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
+      {"click frm_main.btn_buy2\ndrag frm_main.btn_buy2 5 5", "line 2: frm_main.btn_buy2 is covered by frm_trade at 589,265"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(FailureOf(c.script), ::testing::StartsWith(c.message)) << c.script;

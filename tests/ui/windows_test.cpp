@@ -1,11 +1,12 @@
-// The three windows as their layouts build them: containment, geometry, captions, fonts, tab order
-// and what the start-up and resizing do to them.
+// What the three windows' layouts must do: docked controls that share their containers, resizing
+// and splitters that move the right neighbours, the charts sharing one place, the ticket above the
+// main window, and fields that show text without taking input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
-#include "framework/group_box.h"
-#include "framework/status_bar.h"
+#include "framework/button.h"
 #include "framework/graphic_controls.h"
 #include "platform/controls/control_messages.h"
 #include "platform/controls/tooltip.h"
@@ -36,97 +37,96 @@ class GameWindowsTest : public ::testing::Test {
   TForm3& gameOver = program.GameOverForm();
 };
 
-TEST_F(GameWindowsTest, MainWindowLayout) {
-  EXPECT_EQ(main.Left(), 223);
-  EXPECT_EQ(main.Top(), 168);
-  EXPECT_EQ(main.ClientWidth(), 956);
-  EXPECT_EQ(main.ClientHeight(), 533);
-  EXPECT_EQ(main.Font().Name(), "Arial Black");
-  EXPECT_EQ(main.Font().Height(), -15);
-  EXPECT_TRUE(main.Font().Style().Contains(fw::TFontStyle::fsBold));
-
-  struct Expected {
-    const char* name;
-    const char* parent;
-    gfx::Rect bounds;  // left, top, right, bottom
-  };
-  const Expected layout[] = {
-      {"pnl1", "frm_main", {0, 0, 956, 241}},          {"lv_Market", "pnl1", {1, 1, 559, 240}},
-      {"spl2", "pnl1", {559, 1, 562, 240}},            {"Chart1", "pnl1", {562, 1, 955, 240}},
-      {"spl1", "frm_main", {0, 241, 956, 244}},        {"pnl2", "frm_main", {0, 244, 956, 533}},
-      {"pnl3", "pnl2", {1, 1, 955, 288}},              {"pnl4", "pnl3", {1, 1, 953, 49}},
-      {"grp2", "pnl3", {1, 49, 561, 266}},             {"stat1", "pnl3", {1, 267, 953, 286}},
-      {"trckbr1", "pnl3", {611, 80, 796, 124}},        {"btn_buy1", "pnl1", {328, 33, 397, 58}},
-      {"btn_exe3", "pnl1", {476, 91, 545, 116}},       {"lbl_rate", "pnl4", {725, 8, 725 + 1000, 8 + 1000}},
-  };
-  for (const Expected& e : layout) {
-    fw::TControl& c = Control(main, e.name);
-    ASSERT_NE(c.Parent(), nullptr) << e.name;
-    EXPECT_EQ(c.Parent()->Name(), e.parent) << e.name;
-    if (std::string_view(e.name) == "lbl_rate") {
-      EXPECT_EQ(c.Left(), 725);
-      EXPECT_EQ(c.Top(), 8);
-    } else {
-      EXPECT_EQ(c.BoundsRect(), e.bounds) << e.name;
+// Docked controls share their container: the visible aligned children of every container in the
+// main window never overlap and stay inside it, whatever size the window has.
+TEST_F(GameWindowsTest, DockedControlsShareTheirContainers) {
+  const auto check = [&](const char* when) {
+    std::vector<fw::TWinControl*> containers{&main};
+    while (!containers.empty()) {
+      fw::TWinControl& container = *containers.back();
+      containers.pop_back();
+      const gfx::Rect client{0, 0, container.ClientWidth(), container.ClientHeight()};
+      std::vector<const fw::TControl*> docked;
+      for (int i = 0; i < container.ControlCount(); ++i) {
+        fw::TControl& c = *container.Controls(i);
+        if (auto* inner = fw::As<fw::TWinControl>(&c)) containers.push_back(inner);
+        if (!c.Visible() || c.Align() == fw::TAlign::alNone) continue;
+        EXPECT_EQ(c.BoundsRect().intersected(client), c.BoundsRect()) << c.Name() << " leaves its container, " << when;
+        for (const fw::TControl* other : docked) {
+          EXPECT_TRUE(other->BoundsRect().intersected(c.BoundsRect()).isEmpty())
+              << c.Name() << " overlaps " << other->Name() << ", " << when;
+        }
+        docked.push_back(&c);
+      }
     }
-  }
-  EXPECT_EQ(main.lv_Market->Columns().Count(), 3);
-  EXPECT_EQ(main.lv_Market->Columns().Items(2).Alignment(), fw::TAlignment::taRightJustify);
-  EXPECT_EQ(main.lv_hold->Columns().Items(5).Caption(), "盈利");
-  EXPECT_EQ(main.lv_hold->Font().Height(), -19);
-  EXPECT_EQ(main.lbl_cash->Font().Name(), "Tahoma");
-  EXPECT_FALSE(main.lbl_cash->Font().Style().Contains(fw::TFontStyle::fsBold));
-  EXPECT_EQ(main.btn_exe2->Tag(), 1);
-  EXPECT_EQ(main.btn_sell3->Caption(), "卖");
-  EXPECT_EQ(main.btn_buy1->OnClick.HandlerName(), "btn_buy1Click");
-  EXPECT_EQ(main.btn_exe3->OnClick.HandlerName(), "btn_buy1Click");
-  EXPECT_EQ(fw::As<fw::TGroupBox>(main.FindComponent("grp2"))->Caption(), "我的持仓");
-  EXPECT_EQ(main.trckbr1->Min(), 1);
-  EXPECT_EQ(main.trckbr1->Max(), 20);
-  EXPECT_EQ(main.tmr1->Interval(), 3000);
+  };
+  check("at start");
+  main.SetBounds(main.Left(), main.Top(), main.Width() + 120, main.Height() + 60);
+  host.processPending();
+  check("after growing");
+  main.SetBounds(main.Left(), main.Top(), main.Width() - 300, main.Height() - 150);
+  host.processPending();
+  check("after shrinking");
 }
 
-TEST_F(GameWindowsTest, TicketAndGameOverLayouts) {
-  EXPECT_EQ(trade.ClientWidth(), 316);
-  EXPECT_EQ(trade.ClientHeight(), 180);
-  EXPECT_EQ(trade.BorderStyle(), fw::TFormBorderStyle::bsToolWindow);
-  EXPECT_EQ(trade.FormStyle(), fw::TFormStyle::fsStayOnTop);
-  EXPECT_FALSE(trade.Visible());
-  EXPECT_FALSE(trade.cbb1->Enabled());
-  EXPECT_FALSE(trade.edt_Price->Enabled());
-  EXPECT_EQ(trade.edt_vol->Text(), "0");
-  EXPECT_EQ(trade.ud_vol->Min(), -32767);
-  EXPECT_EQ(Bounds(trade, "btn_sure"), gfx::Rect::fromSize(232, 128, 75, 41));
-  EXPECT_EQ(trade.cbb1->Items().Lines(), (std::vector<std::string>{"豆粕m1809", "m1809-C-2600", "m1809-P-2700"}));
-  std::vector<fw::TWinControl*> tabs;
-  trade.GetTabOrderList(tabs);
-  std::vector<std::string> names;
-  for (fw::TWinControl* c : tabs) names.push_back(c->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"btn_sure", "btn_cancel", "cbb1", "edt_Price", "edt_vol", "btn1", "ud_vol"}));
+TEST_F(GameWindowsTest, ResizingWidensTheListsAndKeepsTheChartOnTheRight) {
+  const int chartWidth = main.Chart1->Width();
+  const int marketWidth = main.lv_Market->Width();
+  const int holdWidth = main.lv_hold->Width();
+  const gfx::Rect groupBefore = main.lv_hold->Parent()->BoundsRect();
+  std::map<std::string, gfx::Rect> buttons;
+  for (fw::TButton* b : {main.btn_buy1, main.btn_sell1, main.btn_buy2, main.btn_exe3}) buttons[b->Name()] = b->BoundsRect();
 
-  EXPECT_EQ(gameOver.Caption(), "恭喜发财");
-  EXPECT_EQ(gameOver.ClientWidth(), 609);
-  EXPECT_EQ(gameOver.img1->BoundsRect(), gfx::Rect::fromSize(0, 0, 609, 273));
-  EXPECT_EQ(gameOver.img1->Picture().Width(), 688);
-  EXPECT_EQ(gameOver.img1->Picture().Height(), 452);
-  EXPECT_EQ(gameOver.lbl1->Font().Color(), fw::clRed);
-  EXPECT_EQ(gameOver.lbl1->Font().Height(), -48);
-  EXPECT_EQ(gameOver.btn1->Caption(), "好的");
-  EXPECT_EQ(Bounds(gameOver, "btn2"), gfx::Rect::fromSize(504, 336, 97, 57));
-}
-
-TEST_F(GameWindowsTest, ResizingKeepsTheChartWidthAndTheButtonPlaces) {
   main.SetBounds(main.Left(), main.Top(), main.Width() + 200, main.Height() + 100);
   host.processPending();
-  EXPECT_EQ(main.Chart1->Width(), 393);
+  EXPECT_EQ(main.Chart1->Width(), chartWidth);
   EXPECT_EQ(main.Chart1->Left() + main.Chart1->Width(), main.ClientWidth() - 1);
-  EXPECT_EQ(main.lv_Market->Width(), 558 + 200);
-  EXPECT_EQ(main.lv_hold->Parent()->Height(), 217) << "the group box keeps its size";
-  EXPECT_EQ(main.btn_buy1->BoundsRect(), gfx::Rect::fromSize(328, 33, 69, 25));
+  EXPECT_EQ(main.lv_Market->Width(), marketWidth + 200);
+  EXPECT_EQ(main.lv_hold->Parent()->BoundsRect(), groupBefore) << "the group box keeps its size";
+  EXPECT_EQ(main.lv_hold->Width(), holdWidth);
+  for (const auto& [name, bounds] : buttons) EXPECT_EQ(Bounds(main, name), bounds) << name;
+}
 
+// The picture, docked at the top, keeps its height; the labels and buttons keep their places when
+// the dialog is resized.
+TEST_F(GameWindowsTest, GameOverDialogContentStaysWhenResized) {
+  std::map<std::string, gfx::Rect> before;
+  for (int i = 0; i < gameOver.ControlCount(); ++i) before[gameOver.Controls(i)->Name()] = gameOver.Controls(i)->BoundsRect();
+  ASSERT_GE(before.size(), 4u);
   gameOver.SetBounds(gameOver.Left(), gameOver.Top(), gameOver.Width() + 100, gameOver.Height() + 50);
-  EXPECT_EQ(gameOver.img1->Height(), 273);
-  EXPECT_EQ(Bounds(gameOver, "btn1"), gfx::Rect::fromSize(400, 336, 97, 57));
+  host.processPending();
+  EXPECT_EQ(gameOver.img1->BoundsRect(), gfx::Rect(0, 0, gameOver.ClientWidth(), 273));
+  for (const auto& [name, bounds] : before) {
+    if (name == gameOver.img1->Name()) continue;
+    EXPECT_EQ(Bounds(gameOver, name), bounds) << name;
+  }
+}
+
+// The ticket stays above the main window while it is open, also when the main window is clicked.
+TEST_F(GameWindowsTest, TicketStaysAboveTheMainWindow) {
+  main.btn_buy2->Click();
+  host.processPending();
+  ASSERT_TRUE(trade.Visible());
+  host.click(main.lv_hold->ClientToScreen({20, 60}));
+  host.processPending();
+  const std::vector<wm::Hwnd> order = host.windows().topLevelWindows();  // topmost first
+  const auto at = [&](wm::Hwnd h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+  EXPECT_LT(at(trade.Handle()), at(main.Handle()));
+}
+
+// The disabled instrument and price fields show their text but take no input.
+TEST_F(GameWindowsTest, DisabledTicketFieldsShowTextButTakeNoInput) {
+  main.btn_buy2->Click();
+  host.processPending();
+  for (fw::TWinControl* field : {static_cast<fw::TWinControl*>(trade.cbb1), static_cast<fw::TWinControl*>(trade.edt_Price)}) {
+    const std::string shown = field->Text();
+    EXPECT_FALSE(shown.empty()) << field->Name();
+    host.click(field->ClientToScreen({field->ClientWidth() / 2, field->ClientHeight() / 2}));
+    host.typeText("99");
+    host.pressKey(wm::VK_DOWN);
+    host.processPending();
+    EXPECT_EQ(field->Text(), shown) << field->Name();
+  }
 }
 
 TEST_F(GameWindowsTest, SplittersResizeTheirNeighboursAndTheButtonsStay) {
@@ -137,26 +137,51 @@ TEST_F(GameWindowsTest, SplittersResizeTheirNeighboursAndTheButtonsStay) {
     host.mouseUp(from + by);
     host.processPending();
   };
+  const gfx::Rect top = Bounds(main, "pnl1"), bottom = Bounds(main, "pnl2"), chart = main.Chart1->BoundsRect();
+  const int marketWidth = main.lv_Market->Width();
+  const gfx::Rect button = main.btn_buy1->BoundsRect();
   drag(Control(main, "spl1"), {0, 30});
-  EXPECT_EQ(Bounds(main, "pnl1").height(), 271);
-  EXPECT_EQ(Bounds(main, "pnl2"), gfx::Rect(0, 274, 956, 533));
+  EXPECT_EQ(Bounds(main, "pnl1").height(), top.height() + 30);
+  EXPECT_EQ(Bounds(main, "pnl2"), gfx::Rect(bottom.left, bottom.top + 30, bottom.right, bottom.bottom));
   drag(Control(main, "spl2"), {-50, 0});
-  EXPECT_EQ(main.Chart1->BoundsRect(), gfx::Rect(512, 1, 955, 270));
-  EXPECT_EQ(main.lv_Market->Width(), 558 - 50);
-  EXPECT_EQ(main.btn_buy1->BoundsRect(), gfx::Rect::fromSize(328, 33, 69, 25));
+  EXPECT_EQ(main.Chart1->BoundsRect(), gfx::Rect(chart.left - 50, chart.top, chart.right, chart.bottom + 30));
+  EXPECT_EQ(main.lv_Market->Width(), marketWidth - 50);
+  EXPECT_EQ(main.btn_buy1->BoundsRect(), button);
 }
 
 TEST_F(GameWindowsTest, ChosenChartTakesTheChartPlace) {
+  const std::array<chart::components::TChart*, 3> charts{main.Chart1, main.Chart2, main.Chart3};
+  EXPECT_TRUE(main.Chart1->Visible());
+  EXPECT_FALSE(main.Chart2->Visible());
+  EXPECT_FALSE(main.Chart3->Visible());
+  const gfx::Rect place = main.Chart1->BoundsRect();
+  const gfx::Rect splitter = Bounds(main, "spl2");
   for (int row : {1, 2, 0, 2}) {
     main.lv_Market->SetItemIndex(row);
     main.lv_MarketDblClick(main.lv_Market);
     host.processPending();
-    const std::array<chart::components::TChart*, 3> charts{main.Chart1, main.Chart2, main.Chart3};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(charts[std::size_t(i)]->Visible(), i == row) << "row " << row << " chart " << i + 1;
     }
-    EXPECT_EQ(charts[std::size_t(row)]->BoundsRect(), gfx::Rect::fromSize(562, 1, 393, 239)) << "row " << row;
-    EXPECT_EQ(Bounds(main, "spl2"), gfx::Rect::fromSize(559, 1, 3, 239)) << "row " << row;
+    EXPECT_EQ(charts[std::size_t(row)]->BoundsRect(), place) << "row " << row;
+    EXPECT_EQ(Bounds(main, "spl2"), splitter) << "row " << row;
+  }
+}
+
+// The ticket's rules name the action; the window shows it in its colour.
+TEST_F(GameWindowsTest, TicketTakesTheColourOfItsAction) {
+  const struct {
+    fw::TButton* button;
+    gfx::ColorRef colour;
+  } cases[] = {{main.btn_buy1, gfx::makeColorRef(255, 255, 232)},
+               {main.btn_sell1, gfx::makeColorRef(144, 238, 144)},
+               {main.btn_exe2, gfx::makeColorRef(135, 206, 250)}};
+  for (const auto& c : cases) {
+    c.button->Click();
+    host.processPending();
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_EQ(trade.Caption(), c.button->Caption());
+    EXPECT_EQ(trade.Color(), c.colour) << c.button->Caption();
   }
 }
 

@@ -4,8 +4,9 @@
 #include <exception>
 
 #include "framework/convert.h"
-#include "game_chart.h"
+#include "game/market.h"
 #include "platform/gfx/png.h"
+#include "ui/game_chart.h"
 
 int main(int argc, char** argv) {
   using namespace dz;
@@ -15,10 +16,10 @@ int main(int argc, char** argv) {
   }
   try {
     gfx::FontEngine fonts;
-    chart::demo::GameChart game(fonts);
+    ui::GameChart game(fonts);
     // The skin gives every panel its background colour.
     game.chart.SetColor(gfx::makeColorRef(224, 224, 224));
-    game.Fill(chart::demo::RandomWalk(149), fw::DateTimeToDayNumber({2018, 3, 1}));
+    game.Fill(game::FuturesWalk(149), fw::DateTimeToDayNumber({2018, 3, 1}));
 
     gfx::Bitmap picture(game.chart.Width(), game.chart.Height());
     gfx::DeviceContext dc(picture, nullptr, &fonts);

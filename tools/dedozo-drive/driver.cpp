@@ -134,17 +134,38 @@ bool Driver::AdvanceTick(const Step& step) {
   return false;
 }
 
+// A script presses what it names: a window lying over the control at the point it would press
+// is an error, not a press of that window.
+gfx::Point Driver::PressPoint(const Step& step, fw::TControl& control, gfx::Point screen) {
+  wm::WindowSystem& ws = fHost.windows();
+  const wm::Hwnd hit = ws.windowFromPoint(screen);
+  // The control's own window, or the window it is drawn on when it has none.
+  auto* windowed = fw::As<fw::TWinControl>(&control);
+  const wm::Hwnd own = windowed != nullptr ? windowed->Handle() : control.Parent()->Handle();
+  // The control, a window inside it, or a window it lies in (a disabled control lets the point
+  // through to its parent) is not a cover.
+  if (hit && (hit == own || ws.isChild(own, hit) || ws.isChild(hit, own))) return screen;
+  std::string cover = "the desktop";
+  if (hit) {
+    const wm::Hwnd top = ws.topLevelOf(hit) == ws.topLevelOf(own) ? hit : ws.topLevelOf(hit);
+    const fw::TWinControl* component = fw::FindControl(ws, top);
+    cover = component != nullptr && !component->Name().empty() ? component->Name() : "'" + ws.windowText(top) + "'";
+  }
+  throw std::runtime_error(step.target + " is covered by " + cover + " at " + std::to_string(screen.x) + "," +
+                           std::to_string(screen.y));
+}
+
 void Driver::Click(const Step& step) {
-  const fw::TControl& control = fTargets->Control(step.target);
+  fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
-  fHost.click(Centre(control));
+  fHost.click(PressPoint(step, control, Centre(control)));
 }
 
 void Driver::DoubleClick(const Step& step) {
   fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
   if (!step.row) {
-    fHost.doubleClick(Centre(control));
+    fHost.doubleClick(PressPoint(step, control, Centre(control)));
     return;
   }
   auto* list = fw::As<fw::TCustomListView>(&control);
@@ -174,13 +195,13 @@ void Driver::DoubleClick(const Step& step) {
     at = {list->ClientWidth() / 4, bottom + 4};
     if (at.y >= list->ClientHeight()) throw std::runtime_error(step.target + " has no room below its rows");
   }
-  fHost.doubleClick(list->ClientToScreen(at));
+  fHost.doubleClick(PressPoint(step, control, list->ClientToScreen(at)));
 }
 
 void Driver::Drag(const Step& step) {
-  const fw::TControl& control = fTargets->Control(step.target);
+  fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
-  const gfx::Point from = Centre(control);
+  const gfx::Point from = PressPoint(step, control, Centre(control));
   fHost.mouseDown(from);
   fHost.moveMouse(from + gfx::Point{step.dx / 2, step.dy / 2});
   fHost.moveMouse(from + gfx::Point{step.dx, step.dy});

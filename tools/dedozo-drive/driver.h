@@ -58,6 +58,8 @@ class Driver {
   bool AdvanceTick(const Step& step);
   void MoveClockTo(std::int64_t monotonicMs);
 
+  // `screen`, where the step presses `control`; throws when another window covers it there.
+  gfx::Point PressPoint(const Step& step, fw::TControl& control, gfx::Point screen);
   void Click(const Step& step);
   void DoubleClick(const Step& step);
   void Drag(const Step& step);

@@ -1,5 +1,5 @@
-// Many overlapping child windows on one form: creating push buttons that overlap one another,
-// laying them out (each moved once, as a layout places its controls) and painting the form once.
+// Many overlapping child windows on one form: creating push buttons that overlap one another
+// at their places, laying them out (each moved once) and painting the form once.
 // What grows with the count is the visible region of each window, cut by the siblings above it.
 #include <benchmark/benchmark.h>
 
@@ -34,14 +34,16 @@ void BM_OverlappingButtonsCreatedLaidOutAndPainted(benchmark::State& state) {
     ws.registerClass(cls);
     const Hwnd form =
         ws.createWindow(0, "BenchForm", "form", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, {0, 0, 972, 610}, {});
+    // Each made where a stored layout places it, spread over the form and overlapping dozens
+    // of others, then the layout's second pass nudges every one.
     std::vector<Hwnd> buttons;
     buttons.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
       buttons.push_back(ws.createWindow(0, controls::kButtonClass, "Button " + std::to_string(i),
-                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {0, 0, 75, 25}, form, 100 + i));
-    // Spread over the form, each overlapping dozens of others.
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                        gfx::Rect::fromSize((i * 37) % 880, (i * 23) % 540, 75, 25), form, 100 + i));
     for (int i = 0; i < count; ++i)
-      ws.setWindowPos(buttons[std::size_t(i)], {}, (i * 37) % 880, (i * 23) % 540, 75, 25,
+      ws.setWindowPos(buttons[std::size_t(i)], {}, (i * 37) % 880 + 2, (i * 23) % 540 + 1, 75, 25,
                       SWP_NOZORDER | SWP_NOACTIVATE);
     host->processPending();
     state.PauseTiming();  // tearing the windows down is not part of it

@@ -1,31 +1,12 @@
-#include "game_chart.h"
+#include "ui/game_chart.h"
 
-#include <cmath>
+#include <memory>
 
 #include "chart/function.h"
-#include "framework/convert.h"
 
-namespace dz::chart::demo {
+namespace dz::ui {
 
-std::vector<Candle> RandomWalk(int days) {
-  unsigned seed = 0;
-  const auto draw = [&seed](int n) {
-    seed = seed * 134775813u + 1u;
-    return int((unsigned long long)seed * unsigned(n) >> 32);
-  };
-  const auto snap = [](double v) { return fw::RoundHalfEven(v * 10) / 10; };
-  std::vector<Candle> candles;
-  double price = 2650;
-  for (int i = 0; i < days; ++i) {
-    const double open = price;
-    price *= std::exp((draw(100) - 50) / 2000.0);
-    const double high = (1 + draw(5) / 200.0) * price;
-    const double low = (1 - draw(5) / 200.0) * price;
-    price = snap(price);
-    candles.push_back({snap(open), snap(high), snap(low), price});
-  }
-  return candles;
-}
+using namespace chart;
 
 GameChart::GameChart(gfx::FontEngine& fonts)
     : chart(fonts), candles("Series1"), fastAverage("Series4"), slowAverage("Series5") {
@@ -47,10 +28,10 @@ GameChart::GameChart(gfx::FontEngine& fonts)
   }
 }
 
-void GameChart::Fill(const std::vector<Candle>& walk, double firstDate) {
+void GameChart::Fill(const std::vector<game::Candle>& walk, double firstDate) {
   double date = firstDate;
-  for (const Candle& c : walk) candles.AddCandle(date++, c.open, c.high, c.low, c.close);
+  for (const game::Candle& c : walk) candles.AddCandle(date++, c.Open, c.High, c.Low, c.Close);
   candles.RefreshDependants();
 }
 
-}  // namespace dz::chart::demo
+}  // namespace dz::ui
