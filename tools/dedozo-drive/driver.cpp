@@ -18,7 +18,7 @@ std::optional<std::string> ClockOutOfRange(std::int64_t startUnixMs, int localOf
   const std::int64_t latest = end - std::int64_t(game::kGameDays + 1) * kMsPerDay - 1;
   const std::int64_t local = startUnixMs + std::int64_t(localOffsetMinutes) * 60000;
   if (local >= first && local <= latest) return std::nullopt;
-  return "the local start time must lie from 0001-01-01T00:00:00.000 to " + FormatUtcTime(latest) +
+  return "the local start time must lie from " + FormatUtcTime(first) + " to " + FormatUtcTime(latest) +
          ", so that every date of a " + std::to_string(game::kGameDays) + "-day game lies in the years 1 to 9999";
 }
 namespace {
