@@ -28,7 +28,7 @@ SiblingIndex::SiblingIndex(const std::vector<Child>& children, const gfx::Rect& 
   entryOf_.reserve(children.size());
   for (const Child& c : children) {
     const auto index = std::uint32_t(entries_.size());
-    entries_.push_back({c, std::int64_t(index)});
+    entries_.push_back({c, std::int64_t(index), {}});
     entryOf_.emplace(c.hwnd, index);
     place(index);
   }
@@ -101,7 +101,7 @@ void SiblingIndex::raiseToTop(const Child& child) {
     index = freeEntries_.back();
     freeEntries_.pop_back();
   }
-  entries_[index] = {child, --topOrder_};
+  entries_[index] = {child, --topOrder_, {}};
   entryOf_[child.hwnd] = index;
   place(index);
 }

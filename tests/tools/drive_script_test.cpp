@@ -87,7 +87,9 @@ TEST(DriveScript, ClocksWhoseGameDatesLeaveTheYears1To9999AreRefused) {
   for (const Case& c : cases) {
     const std::optional<std::string> why = ClockOutOfRange(*ParseUtcTime(c.clock), c.offsetMinutes);
     EXPECT_EQ(!why.has_value(), c.accepted) << c.clock << " " << c.offsetMinutes;
-    if (why) EXPECT_THAT(*why, ::testing::HasSubstr("9999-08-02T23:59:59.999Z")) << *why;
+    if (why) {
+      EXPECT_THAT(*why, ::testing::HasSubstr("9999-08-02T23:59:59.999Z")) << *why;
+    }
   }
   EXPECT_EQ(FormatUtcTime(*ParseUtcTime("2024-02-29T23:59:59.5Z")), "2024-02-29T23:59:59.500Z");
   EXPECT_EQ(FormatUtcTime(*ParseUtcTime("0001-01-01T00:00:00Z")), "0001-01-01T00:00:00.000Z");
