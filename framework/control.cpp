@@ -9,6 +9,9 @@
 namespace dz::fw {
 
 const EnumInfo kAlignInfo{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+const EnumInfo kCursorInfo{"TCursor",
+                           {"crDefault", "crArrow", "crIBeam", "crHandPoint", "crSizeWE", "crSizeNS", "crSizeNWSE",
+                            "crSizeNESW", "crHSplit", "crVSplit", "crHourGlass", "crNo", "crCross"}};
 const EnumInfo kAlignmentInfo{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
 
 const TClassInfo& TControl::StaticClass() {
@@ -19,6 +22,7 @@ const TClassInfo& TControl::StaticClass() {
           .Integer("Width", &TControl::Width, &TControl::SetWidth, std::nullopt, props::kExtentRange)
           .Integer("Height", &TControl::Height, &TControl::SetHeight, std::nullopt, props::kExtentRange)
           .String("Hint", &TControl::Hint, &TControl::SetHint)
+          .Enum<TCursor>("Cursor", kCursorInfo, &TControl::Cursor, &TControl::SetCursor, TCursor::crDefault)
           .Unpublished()
           .Enum<TAlign>("Align", kAlignInfo, &TControl::Align, &TControl::SetAlign, TAlign::alNone)
           .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
@@ -50,6 +54,26 @@ const TClassInfo& TControl::StaticClass() {
 const TClassInfo& TGraphicControl::StaticClass() {
   static const TClassInfo info = ClassBuilder<TGraphicControl>("TGraphicControl", TControl::StaticClass()).Build();
   return info;
+}
+
+wm::CursorShape CursorShapeOf(TCursor cursor) {
+  using wm::CursorShape;
+  switch (cursor) {
+    case TCursor::crIBeam: return CursorShape::IBeam;
+    case TCursor::crHandPoint: return CursorShape::Hand;
+    case TCursor::crSizeWE: return CursorShape::SizeWE;
+    case TCursor::crSizeNS: return CursorShape::SizeNS;
+    case TCursor::crSizeNWSE: return CursorShape::SizeNWSE;
+    case TCursor::crSizeNESW: return CursorShape::SizeNESW;
+    case TCursor::crHSplit: return CursorShape::HSplit;
+    case TCursor::crVSplit: return CursorShape::VSplit;
+    case TCursor::crHourGlass: return CursorShape::Wait;
+    case TCursor::crNo: return CursorShape::No;
+    case TCursor::crCross: return CursorShape::Cross;
+    case TCursor::crDefault:
+    case TCursor::crArrow: break;
+  }
+  return CursorShape::Arrow;
 }
 
 TShiftState ShiftStateFromMouseKeys(WParam keys) {

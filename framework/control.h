@@ -15,6 +15,7 @@
 #include "framework/events.h"
 #include "framework/framework_messages.h"
 #include "framework/graphics.h"
+#include "platform/wm/cursor.h"
 #include "platform/wm/keys.h"
 
 namespace dz::fw {
@@ -30,6 +31,11 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 extern const EnumInfo kAlignmentInfo;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+// The pointer's shape over a control; crDefault leaves it to the window (and its parent).
+enum class TCursor {
+  crDefault, crArrow, crIBeam, crHandPoint, crSizeWE, crSizeNS, crSizeNWSE, crSizeNESW, crHSplit, crVSplit,
+  crHourGlass, crNo, crCross
+};
 enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
 
@@ -122,6 +128,11 @@ class TControl : public TComponent {
   bool ParentFont() const { return fParentFont; }
   void SetParentFont(bool value);
 
+  TCursor Cursor() const { return fCursor; }
+  void SetCursor(TCursor cursor) { fCursor = cursor; }
+  // The shape shown over the control: its Cursor (a splitter's follows its alignment).
+  virtual TCursor ShownCursor() const { return fCursor; }
+
   const std::string& Hint() const { return fHint; }
   void SetHint(std::string_view hint) { fHint = std::string(hint); }
   bool ShowHint() const { return fShowHint; }
@@ -212,6 +223,7 @@ class TControl : public TComponent {
   bool fCopyingFont = false;
   std::string fHint;
   bool fShowHint = false;
+  TCursor fCursor = TCursor::crDefault;
   bool fClicked = false;
   TControlStyle fControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                               TControlStyleFlag::csDoubleClicks};
@@ -233,6 +245,9 @@ class TGraphicControl : public TControl {
  private:
   TCanvas fCanvas;
 };
+
+// The window system's shape for a cursor other than crDefault.
+wm::CursorShape CursorShapeOf(TCursor cursor);
 
 // The shift state of a mouse message's key flags.
 TShiftState ShiftStateFromMouseKeys(WParam keys);

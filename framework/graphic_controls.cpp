@@ -158,6 +158,12 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 3, 100);
 }
 
+TCursor TSplitter::ShownCursor() const {
+  const TCursor own = Cursor();
+  if (own != TCursor::crDefault && own != TCursor::crHSplit && own != TCursor::crVSplit) return own;
+  return Horizontal() ? TCursor::crHSplit : TCursor::crVSplit;
+}
+
 void TSplitter::SetMinSize(int value) { fMinSize = std::max(value, 1); }
 
 void TSplitter::Paint() { Canvas().FillRect(ClientRect()); }

@@ -78,6 +78,9 @@ class TSplitter : public TGraphicControl {
   // After a drag resized the neighbour.
   TNotifyEvent OnMoved;
 
+  // The split arrows across the splitter's direction, unless another Cursor was set.
+  TCursor ShownCursor() const override;
+
  protected:
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

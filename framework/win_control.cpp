@@ -32,6 +32,7 @@ void RegisterWindowClass(wm::WindowSystem& ws, const TCreateParams& p) {
     cls.background = standard->background;
     cls.icon = standard->icon;
     cls.smallIcon = standard->smallIcon;
+    cls.cursor = standard->cursor;
     base = standard->proc;
   } else {
     cls.style = p.classStyle;
@@ -636,6 +637,23 @@ bool TWinControl::HandleKeyDown(TMessage& m) {
   return false;
 }
 
+// Over its own client area a control (or the graphic control under the pointer) with a
+// Cursor of its own sets the pointer's shape.
+bool TWinControl::SetCursorFor(TMessage& m) {
+  if (!HandleAllocated() || wm::Hwnd::fromParam(m.WParam) != Handle() ||
+      LResult(std::int16_t(wm::loWord(WParam(m.LParam)))) != wm::HTCLIENT) {
+    return false;
+  }
+  TCursor cursor = ShownCursor();
+  if (const TControl* graphic = ControlAtPos(ScreenToClient(Windows().cursorPos()), false, true)) {
+    if (graphic->ShownCursor() != TCursor::crDefault) cursor = graphic->ShownCursor();
+  }
+  if (cursor == TCursor::crDefault) return false;
+  Windows().setCursorShape(CursorShapeOf(cursor));
+  m.Result = 1;
+  return true;
+}
+
 void TWinControl::WndProc(TMessage& m) {
   switch (m.Msg) {
     case wm::WM_PAINT: PaintHandler(m); return;
@@ -648,6 +666,9 @@ void TWinControl::WndProc(TMessage& m) {
       DefaultHandler(m);
       UpdateBoundsFromWindow();
       return;
+    case wm::WM_SETCURSOR:
+      if (SetCursorFor(m)) return;
+      break;
     case wm::WM_SETFOCUS:
       DefaultHandler(m);
       if (TCustomForm* form = ParentForm()) form->FocusChanged(this);

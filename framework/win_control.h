@@ -113,6 +113,7 @@ class TWinControl : public TControl {
 
  protected:
   friend class TControl;
+  bool SetCursorFor(TMessage& m);
 
   virtual void CreateParams(TCreateParams& params);
   // Makes the window from CreateParams and gives it the control's state (InitializeWindow).

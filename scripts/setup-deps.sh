@@ -8,7 +8,8 @@ packages=(
   libsdl2-dev libxext-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
+  xvfb xauth openbox wmctrl libxtst-dev
 )
 
 missing=()

@@ -85,12 +85,14 @@ class Control {
 // message for it is being handled, even when a handler destroys the window.
 template <class C>
 bool registerControlClass(wm::WindowSystem& ws, std::string_view name, std::uint32_t classStyle = 0,
-                          gfx::ColorRef background = gfx::kColorNone) {
+                          gfx::ColorRef background = gfx::kColorNone,
+                          wm::CursorShape cursor = wm::CursorShape::Arrow) {
   auto instances = std::make_shared<std::unordered_map<Hwnd, std::shared_ptr<C>>>();
   wm::WindowClass cls;
   cls.name = std::string(name);
   cls.style = classStyle;
   cls.background = background;
+  cls.cursor = cursor;
   cls.proc = [&ws, instances](Hwnd h, MessageId m, WParam w, LParam l) -> LResult {
     if (m == wm::WM_NCCREATE) {
       if (const auto* cs = wm::pointerFromParam<const wm::CreateStruct>(l)) {

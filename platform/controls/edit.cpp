@@ -245,6 +245,8 @@ class Edit final : public Control {
 
 }  // namespace
 
-bool registerEditClass(wm::WindowSystem& ws) { return registerControlClass<Edit>(ws, kEditClass, wm::CS_DBLCLKS); }
+bool registerEditClass(wm::WindowSystem& ws) {
+  return registerControlClass<Edit>(ws, kEditClass, wm::CS_DBLCLKS, gfx::kColorNone, wm::CursorShape::IBeam);
+}
 
 }  // namespace dz::controls

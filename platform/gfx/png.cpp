@@ -57,18 +57,21 @@ class PngWriter {
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
 
-  std::vector<std::uint8_t> encode(const Bitmap& bitmap) {
+  std::vector<std::uint8_t> encode(const Bitmap& bitmap, PngChannels channels) {
+    const bool alpha = channels == PngChannels::Rgba;
     // Nothing with a destructor is created between here and the last libpng call.
     if (setjmp(png_jmpbuf(png_)) != 0) throw ImageError(std::string("PNG: ") + errors_.message);
     png_set_write_fn(png_, &out_, appendToVector, flushNothing);
-    png_set_IHDR(png_, info_, png_uint_32(bitmap.width()), png_uint_32(bitmap.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png_, info_, png_uint_32(bitmap.width()), png_uint_32(bitmap.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png_, info_);
-    // Rows are handed over as they lie in memory; libpng drops the alpha byte and, on
-    // little-endian machines, swaps B, G, R into R, G, B.
+    // Rows are handed over as they lie in memory (B, G, R, A on little-endian machines,
+    // A, R, G, B otherwise); libpng reorders them into R, G, B[, A], dropping the alpha byte for RGB.
     if constexpr (std::endian::native == std::endian::little) {
       png_set_bgr(png_);
-      png_set_filler(png_, 0, PNG_FILLER_AFTER);
+      if (!alpha) png_set_filler(png_, 0, PNG_FILLER_AFTER);
+    } else if (alpha) {
+      png_set_swap_alpha(png_);
     } else {
       png_set_filler(png_, 0, PNG_FILLER_BEFORE);
     }
@@ -86,10 +89,12 @@ class PngWriter {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) { return PngWriter().encode(bitmap); }
+std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, PngChannels channels) {
+  return PngWriter().encode(bitmap, channels);
+}
 
-void writePngFile(const Bitmap& bitmap, const std::string& path) {
-  const std::vector<std::uint8_t> bytes = encodePng(bitmap);
+void writePngFile(const Bitmap& bitmap, const std::string& path, PngChannels channels) {
+  const std::vector<std::uint8_t> bytes = encodePng(bitmap, channels);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create '" + path + "': " + std::strerror(errno));
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -1,5 +1,5 @@
 #pragma once
-// PNG pictures through libpng: writing only (screenshots and test output).
+// PNG pictures through libpng: writing only (screenshots, icons and test output).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,12 +9,16 @@
 
 namespace dz::gfx {
 
-// An 8-bit RGB PNG (colour type 2, no alpha: the raster operations do not keep alpha
-// meaningful, so it is dropped). Throws ImageError if libpng refuses, e.g. for an empty bitmap.
-std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
+// Rgb drops the alpha byte (the raster operations do not keep it meaningful, so screenshots
+// leave it out); Rgba keeps it, for pictures drawn with real coverage such as icons.
+enum class PngChannels { Rgb, Rgba };
+
+// An 8-bit PNG, colour type 2 (RGB) or 6 (RGBA). Throws ImageError if libpng refuses, e.g. for
+// an empty bitmap.
+std::vector<std::uint8_t> encodePng(const Bitmap& bitmap, PngChannels channels = PngChannels::Rgb);
 
 // encodePng written to `path`; throws std::runtime_error naming the path when the file cannot
 // be written.
-void writePngFile(const Bitmap& bitmap, const std::string& path);
+void writePngFile(const Bitmap& bitmap, const std::string& path, PngChannels channels = PngChannels::Rgb);
 
 }  // namespace dz::gfx

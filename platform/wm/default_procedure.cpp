@@ -2,6 +2,7 @@
 
 #include "platform/wm/frame_layout.h"
 #include "platform/wm/frame_painter.h"
+#include "platform/wm/menu_loop.h"
 #include "platform/wm/move_size_loop.h"
 #include "platform/wm/window_system.h"
 
@@ -83,10 +84,16 @@ LResult DefaultProcedure::handle(Hwnd h, MessageId m, WParam w, LParam l) {
     case WM_MOUSEWHEEL: return ws_.parent(h) ? toParent(h, m, w, l) : 0;
     case WM_SYSKEYDOWN:
       if (w == VK_F4 && ws_.isKeyDown(VK_MENU)) ws_.sendMessage(ws_.topLevelOf(h), WM_SYSCOMMAND, SC_CLOSE);
+      if (w == VK_F10 && !ws_.isKeyDown(VK_MENU)) ws_.sendMessage(ws_.topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      return 0;
+    case WM_SYSKEYUP:
+      // Alt pressed and released with nothing between opens the menu bar.
+      if (w == VK_MENU && ws_.input_.altAlone) ws_.sendMessage(ws_.topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, 0);
       return 0;
     case WM_SYSCHAR:
       if (ws_.isKeyDown(VK_MENU)) ws_.sendMessage(ws_.topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, LParam(w));
       return 0;
+    case WM_SETCURSOR: return setCursor(h, w, l);
     case WM_CANCELMODE:
       if (ws_.capture() == h) ws_.releaseCapture();
       return 0;
@@ -102,7 +109,8 @@ LResult DefaultProcedure::ncCalcSize(Hwnd h, WParam w, LParam l) {
   gfx::Rect* proposed = w ? &pointerFromParam<NcCalcSizeParams>(l)->rects[0] : pointerFromParam<gfx::Rect>(l);
   if (!proposed) return 0;
   const Window& win = *ws_.find(h);
-  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, proposed->size(), ws_.settings());
+  const FrameLayout layout =
+      FrameLayout::compute(win.style, win.exStyle, proposed->size(), ws_.settings(), ws_.hasMenuBar(win));
   *proposed = layout.client.offset(proposed->topLeft());
   return 0;
 }
@@ -113,14 +121,14 @@ LResult DefaultProcedure::ncHitTest(Hwnd h, LParam l) {
   if (!gfx::Rect{0, 0, win.rect.width(), win.rect.height()}.contains(p)) return HTNOWHERE;
   if (win.region && !win.region->contains(p)) return HTNOWHERE;
   if (win.client.contains(p)) return HTCLIENT;
-  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, win.size(), ws_.settings());
+  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, win.size(), ws_.settings(), ws_.hasMenuBar(win));
   const LResult hit = layout.hitTest(p, win.state == ShowState::Normal);
   return hit == HTCLIENT ? HTBORDER : hit;
 }
 
 void DefaultProcedure::paintFrame(Hwnd h, gfx::DeviceContext& dc) {
   const Window& win = *ws_.find(h);
-  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, win.size(), ws_.settings());
+  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, win.size(), ws_.settings(), ws_.hasMenuBar(win));
   FrameLook look;
   look.active = win.frameActive;
   look.text = win.text;
@@ -130,6 +138,12 @@ void DefaultProcedure::paintFrame(Hwnd h, gfx::DeviceContext& dc) {
   look.minimizeEnabled = (win.style & WS_MINIMIZEBOX) != 0;
   look.maximizeEnabled = (win.style & WS_MAXIMIZEBOX) != 0;
   paintDefaultFrame(dc, layout, look, ws_.settings());
+  if (!layout.menuBar.isEmpty()) {
+    const bool looping = ws_.menuLoop_ && ws_.menuLoop_->owner() == h;
+    MenuPainter(ws_.settings(), ws_.fonts())
+        .paintBar(dc, *ws_.menus().items(win.menu), layout.menuBar, looping ? ws_.menuLoop_->barHot() : -1,
+                  looping && ws_.menuLoop_->barOpen());
+  }
 }
 
 void DefaultProcedure::print(Hwnd h, gfx::DeviceContext& dc, LParam flags) {
@@ -190,6 +204,8 @@ LResult DefaultProcedure::ncButtonDown(Hwnd h, WParam hit, LParam l) {
   const LResult code = LResult(hit);
   switch (code) {
     case HTCAPTION: return ws_.sendMessage(h, WM_SYSCOMMAND, SC_MOVE | SC_MOVE_BY_CAPTION, l);
+    case HTMENU:
+    case HTSYSMENU: return ws_.sendMessage(h, WM_SYSCOMMAND, SC_MOUSEMENU, l);
     case HTLEFT: return ws_.sendMessage(h, WM_SYSCOMMAND, SC_SIZE | WMSZ_LEFT, l);
     case HTRIGHT: return ws_.sendMessage(h, WM_SYSCOMMAND, SC_SIZE | WMSZ_RIGHT, l);
     case HTTOP: return ws_.sendMessage(h, WM_SYSCOMMAND, SC_SIZE | WMSZ_TOP, l);
@@ -234,7 +250,80 @@ LResult DefaultProcedure::sysCommand(Hwnd h, WParam w, LParam l) {
     case SC_RESTORE: ws_.showWindow(h, SW_RESTORE); return 0;
     case SC_MOVE:
     case SC_SIZE: MoveSizeLoop::run(ws_, h, w, l ? pointFromLParam(l) : ws_.cursorPos()); return 0;
+    case SC_KEYMENU: keyMenu(h, char32_t(l)); return 0;
+    case SC_MOUSEMENU: mouseMenu(h, pointFromLParam(l)); return 0;
     default: return 0;
+  }
+}
+
+// A parent may choose for its children first; a window chooses only for itself: the size
+// arrows over sizing borders and the size grip, its class's shape over the client area, the
+// arrow elsewhere.
+LResult DefaultProcedure::setCursor(Hwnd h, WParam w, LParam l) {
+  if (ws_.parent(h)) {
+    if (const LResult chosen = toParent(h, WM_SETCURSOR, w, l)) return chosen;
+  }
+  const Hwnd over = Hwnd::fromParam(w);
+  const LResult hit = LResult(std::int16_t(loWord(WParam(l))));
+  if (over != h) return 0;
+  CursorShape shape = CursorShape::Arrow;
+  switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: shape = CursorShape::SizeWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = CursorShape::SizeNS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = CursorShape::SizeNWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = CursorShape::SizeNESW; break;
+    case HTSIZE: shape = CursorShape::SizeNWSE; break;
+    case HTCLIENT: shape = ws_.find(h)->windowClass->cursor; break;
+    default: break;
+  }
+  ws_.setCursorShape(shape);
+  return 1;
+}
+
+// The system menu opens below the caption's left end.
+gfx::Point DefaultProcedure::systemMenuPoint(Hwnd h) {
+  const Window& win = *ws_.find(h);
+  const FrameLayout layout = FrameLayout::compute(win.style, win.exStyle, win.size(), ws_.settings());
+  return ws_.windowRect(h).topLeft() + gfx::Point{layout.caption.left, layout.caption.bottom};
+}
+
+void DefaultProcedure::keyMenu(Hwnd h, char32_t key) {
+  if (ws_.inMenuLoop()) return;
+  if (key == U' ') {
+    ws_.trackSystemMenu(h, systemMenuPoint(h));
+    return;
+  }
+  const std::vector<MenuItem>* bar = ws_.hasMenuBar(*ws_.find(h)) ? ws_.menus().items(ws_.menu(h)) : nullptr;
+  if (!bar || bar->empty()) return;
+  if (key == 0) {
+    ws_.trackMenuBar(h, 0, false);
+    return;
+  }
+  for (std::size_t i = 0; i < bar->size(); ++i) {
+    if ((*bar)[i].isUsable() && splitMenuText((*bar)[i].text).mnemonic == foldMnemonic(key)) {
+      ws_.trackMenuBar(h, int(i), true, true);
+      return;
+    }
+  }
+}
+
+void DefaultProcedure::mouseMenu(Hwnd h, gfx::Point screen) {
+  if (ws_.inMenuLoop()) return;
+  const LResult hit = ws_.sendMessage(h, WM_NCHITTEST, 0, pointToLParam(screen));
+  if (hit == HTSYSMENU) {
+    ws_.trackSystemMenu(h, systemMenuPoint(h));
+    return;
+  }
+  const std::vector<gfx::Rect> items = ws_.menuBarItemRects(h);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].contains(screen)) {
+      ws_.trackMenuBar(h, int(i), true);
+      return;
+    }
   }
 }
 

@@ -30,7 +30,7 @@ gfx::Rect within(const gfx::Rect& r, const gfx::Rect& bounds) { return r.interse
 }  // namespace
 
 FrameLayout FrameLayout::compute(std::uint32_t style, std::uint32_t exStyle, gfx::Size window,
-                                 const SystemSettings& settings) {
+                                 const SystemSettings& settings, bool menuBar) {
   FrameLayout f;
   f.window = window;
   f.kind = frameKindOf(style, exStyle);
@@ -67,6 +67,11 @@ FrameLayout FrameLayout::compute(std::uint32_t style, std::uint32_t exStyle, gfx
         f.icon = within({f.caption.left + 2, top, f.caption.left + 2 + size, top + size}, f.caption);
       }
     }
+  }
+
+  if (menuBar && !(style & WS_CHILD) && !inner.isEmpty()) {
+    f.menuBar = within({inner.left, inner.top, inner.right, inner.top + settings.metric(SM_CYMENU)}, inner);
+    inner.top = f.menuBar.bottom;
   }
 
   if (exStyle & WS_EX_CLIENTEDGE) {
@@ -108,6 +113,7 @@ LResult FrameLayout::hitTest(gfx::Point p, bool sizable) const {
   if (helpButton.contains(p)) return HTHELP;
   if (icon.contains(p)) return HTSYSMENU;
   if (caption.contains(p)) return HTCAPTION;
+  if (menuBar.contains(p)) return HTMENU;
   const bool inBorder = !whole.inflated(-border, -border).contains(p);
   if (!inBorder || kind != FrameKind::Sizing || !sizable) return HTBORDER;
   // Corners reach along the edges as far as a caption is high.

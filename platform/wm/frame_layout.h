@@ -19,13 +19,14 @@ struct FrameLayout {
   int border = 0;      // outer frame thickness on every side
   int edge = 0;        // client edge thickness inside the frame (and caption)
   gfx::Rect caption;   // the caption bar
+  gfx::Rect menuBar;   // between the caption and the client area
   gfx::Rect icon;      // the window icon (system menu)
   gfx::Rect closeButton, maxButton, minButton, helpButton;
   gfx::Rect vscroll, hscroll, sizeBox;
   gfx::Rect client;
 
   static FrameLayout compute(std::uint32_t style, std::uint32_t exStyle, gfx::Size window,
-                             const SystemSettings& settings);
+                             const SystemSettings& settings, bool menuBar = false);
 
   // HT* code of a point in window coordinates. `sizable` is false for a maximised window,
   // whose sizing border does not size.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gfx/geometry.h"
+#include "platform/wm/cursor.h"
 #include "platform/wm/keys.h"
 #include "platform/wm/messages.h"
 #include "platform/wm/types.h"
@@ -30,7 +31,9 @@ struct InputState {
   Hwnd active;
   gfx::Point cursor;
   bool cursorOnScreen = false;
+  CursorShape cursorShape = CursorShape::Arrow;
   std::array<bool, kVirtualKeyCount> keys{};
+  bool altAlone = false;  // Alt went down and nothing else happened since
   Tracking tracking;
   std::optional<Click> lastClick;
 

@@ -2,6 +2,7 @@
 // Virtual key codes: wParam of WM_KEYDOWN and WM_KEYUP, and the argument of
 // WindowSystem::isKeyDown. Digits and letters are their ASCII upper-case codes.
 #include <cstdint>
+#include <optional>
 
 namespace dz::wm {
 
@@ -28,6 +29,7 @@ constexpr VirtualKey VK_PRIOR = 0x86;  // page up
 constexpr VirtualKey VK_NEXT = 0x87;   // page down
 constexpr VirtualKey VK_INSERT = 0x88;
 constexpr VirtualKey VK_DELETE = 0x89;
+constexpr VirtualKey VK_APPS = 0x8A;  // the menu key: opens the context menu
 
 constexpr VirtualKey VK_SHIFT = 0x90;
 constexpr VirtualKey VK_CONTROL = 0x91;
@@ -39,5 +41,17 @@ constexpr VirtualKey VK_F10 = VK_F1 + 9;
 constexpr VirtualKey VK_F12 = VK_F1 + 11;
 
 constexpr VirtualKey kVirtualKeyCount = 0x100;
+
+// The control character a key press types by itself (backspace, tab, return, escape), as
+// character messages carry it; a host whose text input reports only printable text adds it.
+constexpr std::optional<char32_t> controlCharacterOf(VirtualKey key) {
+  switch (key) {
+    case VK_BACK: return U'\b';
+    case VK_TAB: return U'\t';
+    case VK_RETURN: return U'\r';
+    case VK_ESCAPE: return U'\x1b';
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace dz::wm

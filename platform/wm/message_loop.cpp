@@ -90,6 +90,12 @@ LResult WindowSystem::dispatchMessage(const Message& m) {
     paintNow(m.hwnd);
     return 0;
   }
+  // The window under the pointer chooses the pointer's shape before it hears of the move.
+  if ((m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) && !input_.capture) {
+    const LResult hit = m.message == WM_MOUSEMOVE ? HTCLIENT : LResult(m.wParam);
+    sendMessage(m.hwnd, WM_SETCURSOR, m.hwnd.toWParam(), LParam(makeWParam(unsigned(hit), m.message)));
+    if (!isWindow(m.hwnd)) return 0;
+  }
   return sendMessage(m.hwnd, m.message, m.wParam, m.lParam);
 }
 

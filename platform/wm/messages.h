@@ -82,7 +82,13 @@ constexpr MessageId WM_CTLCOLORBTN = 0x0052;     // wParam gfx::DeviceContext*, 
 constexpr MessageId WM_CTLCOLOREDIT = 0x0053;
 constexpr MessageId WM_CTLCOLORSTATIC = 0x0054;
 constexpr MessageId WM_CTLCOLORLISTBOX = 0x0055;
-constexpr MessageId WM_INITMENUPOPUP = 0x0058;
+// The menu loop (menu_loop.h) tells the owner window of the menus:
+constexpr MessageId WM_INITMENUPOPUP = 0x0058;    // wParam the menu (Hmenu), lParam makeWParam(position, 1 for the system menu)
+constexpr MessageId WM_MENUSELECT = 0x005A;       // wParam makeWParam(id, or position of an entry with a submenu, MF_* flags), lParam the menu; flags 0xFFFF and menu 0: closed
+constexpr MessageId WM_UNINITMENUPOPUP = 0x005B;  // wParam the menu, lParam makeWParam(0, MF_SYSMENU for the system menu)
+constexpr MessageId WM_ENTERMENULOOP = 0x005C;    // wParam 1 for a popup menu, 0 for a menu bar or the system menu
+constexpr MessageId WM_EXITMENULOOP = 0x005D;     // wParam as WM_ENTERMENULOOP
+constexpr MessageId WM_SETCURSOR = 0x005E;        // wParam the window under the pointer, lParam makeWParam(hit-test code, mouse message); nonzero: the shape is set
 constexpr MessageId WM_HELP = 0x0059;
 // 0x00AE is deliberately never sent: skinned windows eat it.
 
@@ -122,6 +128,9 @@ constexpr MessageId WM_NCMBUTTONDOWN = 0x0218;
 constexpr MessageId WM_NCMBUTTONUP = 0x0219;
 constexpr MessageId WM_NCMBUTTONDBLCLK = 0x021A;
 constexpr MessageId WM_NCMOUSELEAVE = 0x021B;  // after trackMouseEvent(TME_LEAVE | TME_NONCLIENT)
+
+// ---- menu windows (class "#32768")
+constexpr MessageId MN_GETHMENU = 0x01E1;  // returns the menu the window shows (Hmenu value)
 
 constexpr MessageId WM_USER = 0x0400;
 constexpr MessageId WM_APP = 0x8000;

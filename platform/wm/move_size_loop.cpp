@@ -34,15 +34,51 @@ gfx::Rect MoveSizeLoop::sizedRect(const gfx::Rect& original, WParam edge, gfx::P
   return r;
 }
 
+namespace {
+
+constexpr int kKeyboardStep = 8;  // pixels per arrow key press
+
+// The edge an arrow key picks when sizing from the keyboard starts without one.
+WParam edgeForArrow(VirtualKey key) {
+  switch (key) {
+    case VK_LEFT: return WMSZ_LEFT;
+    case VK_RIGHT: return WMSZ_RIGHT;
+    case VK_UP: return WMSZ_TOP;
+    default: return WMSZ_BOTTOM;
+  }
+}
+
+bool isArrow(WParam key) { return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN; }
+
+gfx::Point arrowDelta(WParam key) {
+  switch (key) {
+    case VK_LEFT: return {-kKeyboardStep, 0};
+    case VK_RIGHT: return {kKeyboardStep, 0};
+    case VK_UP: return {0, -kKeyboardStep};
+    default: return {0, kKeyboardStep};
+  }
+}
+
+}  // namespace
+
 void MoveSizeLoop::run(WindowSystem& ws, Hwnd h, WParam command, gfx::Point start) {
   const WParam kind = command & kSysCommandMask;
-  const WParam detail = command & ~kSysCommandMask;
-  if (!ws.isWindow(h) || ws.isMinimized(h) || ws.isMaximized(h) || !ws.isKeyDown(VK_LBUTTON)) return;
+  WParam detail = command & ~kSysCommandMask;
+  if (!ws.isWindow(h) || ws.isMinimized(h) || ws.isMaximized(h)) return;
   if (kind == SC_SIZE && !(ws.style(h) & WS_THICKFRAME)) return;
+  // Without the left button held the keys move or size: arrows step, Enter keeps, Escape
+  // puts the window back.
+  const bool byKeyboard = !ws.isKeyDown(VK_LBUTTON);
   const gfx::Rect original = ws.rectInParent(h);
   const MinMaxInfo limits = ws.queryMinMaxInfo(h);
   // A press on the caption becomes a drag only once the pointer has moved a little.
-  bool dragging = !(kind == SC_MOVE && detail == SC_MOVE_BY_CAPTION);
+  bool dragging = byKeyboard || !(kind == SC_MOVE && detail == SC_MOVE_BY_CAPTION);
+  gfx::Point delta;
+  auto place = [&] {
+    const gfx::Rect r = kind == SC_MOVE ? original.offset(delta) : sizedRect(original, detail, delta, limits);
+    ws.setWindowPos(h, {}, r.left, r.top, r.width(), r.height(),
+                    SWP_NOZORDER | SWP_NOACTIVATE | (kind == SC_MOVE ? SWP_NOSIZE : 0));
+  };
   ws.sendMessage(h, WM_ENTERSIZEMOVE);
   ws.setCapture(h);
   while (ws.isWindow(h) && ws.capture() == h) {
@@ -58,6 +94,15 @@ void MoveSizeLoop::run(WindowSystem& ws, Hwnd h, WParam command, gfx::Point star
                         SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       }
+      if (!byKeyboard) continue;
+      if (m.wParam == VK_RETURN) break;
+      if (!isArrow(m.wParam)) continue;
+      if (kind == SC_SIZE && detail == 0) {
+        detail = edgeForArrow(VirtualKey(m.wParam));
+        continue;
+      }
+      delta = delta + arrowDelta(m.wParam);
+      place();
       continue;
     }
     if (!isClientMouseMessage(m.message) && !isNonClientMouseMessage(m.message)) {
@@ -65,15 +110,17 @@ void MoveSizeLoop::run(WindowSystem& ws, Hwnd h, WParam command, gfx::Point star
       continue;
     }
     if (m.message == WM_LBUTTONUP) break;
+    if (byKeyboard) {
+      if (m.message == WM_LBUTTONDOWN) break;  // a click ends keyboard moving where it is
+      continue;
+    }
     if (m.message != WM_MOUSEMOVE) continue;
-    const gfx::Point delta = m.pt - start;
+    delta = m.pt - start;
     if (!dragging) {
       if (std::abs(delta.x) < ws.systemMetric(SM_CXDRAG) && std::abs(delta.y) < ws.systemMetric(SM_CYDRAG)) continue;
       dragging = true;
     }
-    const gfx::Rect r = kind == SC_MOVE ? original.offset(delta) : sizedRect(original, detail, delta, limits);
-    ws.setWindowPos(h, {}, r.left, r.top, r.width(), r.height(),
-                    SWP_NOZORDER | SWP_NOACTIVATE | (kind == SC_MOVE ? SWP_NOSIZE : 0));
+    place();
   }
   if (ws.capture() == h) ws.releaseCapture();
   if (ws.isWindow(h)) ws.sendMessage(h, WM_EXITSIZEMOVE);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/gfx/color.h"
+#include "platform/wm/cursor.h"
 #include "platform/wm/types.h"
 #include "platform/wm/window_proc.h"
 
@@ -20,6 +21,7 @@ struct WindowClass {
   gfx::ColorRef background = gfx::kColorNone;   // kColorNone: the default erase paints nothing
   IconId icon = 0;
   IconId smallIcon = 0;
+  CursorShape cursor = CursorShape::Arrow;      // over the client area, unless the window says otherwise
 };
 
 // Registered classes by name; names compare without regard to ASCII letter case.

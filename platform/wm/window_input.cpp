@@ -120,6 +120,7 @@ std::optional<Message> WindowSystem::routeInput(const InputEvent& e) {
     case Kind::Key: {
       const bool wasDown = input_.isDown(e.key);
       input_.keys[e.key] = e.down;
+      if (e.down) input_.altAlone = e.key == VK_MENU && (!wasDown || input_.altAlone);
       const Hwnd target = input_.focus ? input_.focus : input_.active;
       if (!target || !isEnabled(target)) return std::nullopt;
       const bool system = !input_.focus || input_.isDown(VK_MENU) || e.key == VK_MENU || e.key == VK_F10;
@@ -141,6 +142,7 @@ std::optional<Message> WindowSystem::routeMouseButton(const InputEvent& e) {
   input_.cursor = e.pt;
   input_.cursorOnScreen = true;
   input_.keys[buttonKey(e.button)] = e.down;
+  input_.altAlone = false;
   updateMouseTracking();
 
   Hwnd target = input_.capture;
@@ -331,6 +333,16 @@ Hwnd WindowSystem::setActiveWindow(Hwnd h) {
   const Hwnd old = input_.active;
   activate(h, false);
   return old;
+}
+
+Hwnd WindowSystem::activateFromDesktop(Hwnd h) {
+  const Hwnd top = topLevelOf(h);
+  if (top && !isEnabled(top)) {
+    if (const Hwnd popup = enabledPopupOf(top)) activate(popup, false);
+  } else if (top) {
+    activate(top, false);
+  }
+  return input_.active;
 }
 
 bool WindowSystem::setForegroundWindow(Hwnd h) { return activate(topLevelOf(h), false); }

@@ -166,6 +166,7 @@ void WindowSystem::forgetWindow(Hwnd h) {
   unlinkFromParent(*w);
   timers_.killAll(h);
   queue_.removeMessagesFor(h);
+  if (w->systemMenu) menus_.destroy(w->systemMenu);
   for (auto& [handle, other] : windows_) {
     if (other->owner == h) other->owner = {};
   }

@@ -10,6 +10,7 @@
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/region.h"
+#include "platform/wm/menu.h"
 #include "platform/wm/messages.h"
 #include "platform/wm/sibling_index.h"
 #include "platform/wm/styles.h"
@@ -49,6 +50,9 @@ struct Window {
   LResult pressedFrameButton = HTNOWHERE;  // caption button held down in the default frame
   IconId smallIcon = 0;
   IconId bigIcon = 0;
+  Hmenu menu;        // the menu bar (its maker destroys it)
+  Hmenu systemMenu;  // made on first use, destroyed with the window
+  Hmenu shownMenu;   // of a popup menu window: the menu it shows
 
   std::shared_ptr<Surface> surface;  // top-level windows only
   Life life = Life::Creating;

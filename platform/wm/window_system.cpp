@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/font_engine.h"
+#include "platform/wm/menu_loop.h"
 #include "platform/wm/text_util.h"
 
 namespace dz::wm {
@@ -34,6 +35,10 @@ void WindowSystem::registerSystemClasses() {
   desktop.name = kDesktopClass;
   desktop.proc = [](Hwnd, MessageId, WParam, LParam) -> LResult { return 0; };
   classes_.add(std::move(desktop));
+  WindowClass menuWindow;
+  menuWindow.name = kMenuClassName;
+  menuWindow.proc = [this](Hwnd h, MessageId m, WParam w, LParam l) { return menuWindowProc(h, m, w, l); };
+  classes_.add(std::move(menuWindow));
 }
 
 gfx::FontEngine& WindowSystem::fonts() {

@@ -28,6 +28,7 @@
 #include "platform/wm/icon_store.h"
 #include "platform/wm/input_state.h"
 #include "platform/wm/keys.h"
+#include "platform/wm/menu.h"
 #include "platform/wm/message_queue.h"
 #include "platform/wm/messages.h"
 #include "platform/wm/styles.h"
@@ -46,6 +47,7 @@ class FontEngine;
 namespace dz::wm {
 
 class WindowSystem;
+class MenuLoop;
 
 // Where windows meet a screen. The message loop calls the host when it has nothing to do,
 // which is when every pending paint is done. A host presents each window of
@@ -281,6 +283,10 @@ class WindowSystem {
   // Hidden and disabled windows are not activated, and the hook may refuse: compare
   // activeWindow() afterwards when it matters.
   Hwnd setActiveWindow(Hwnd h);
+  // The desktop's window manager activated the top-level window of h: it becomes our active
+  // window, or, while a modal window it owns keeps it disabled, that window does (as a click on
+  // the disabled window would do). Returns the window now active.
+  Hwnd activateFromDesktop(Hwnd h);
   Hwnd foregroundWindow() const { return input_.active; }
   bool setForegroundWindow(Hwnd h);
   // Returns whether the window was disabled before.
@@ -292,7 +298,43 @@ class WindowSystem {
   // mouse-leave tracking judges it: a leave is posted at once when this is false.
   bool isPointerIn(Hwnd h, bool nonClient) const;
   gfx::Point cursorPos() const { return input_.cursor; }
+  // The pointer's shape, as the last WM_SETCURSOR chose it; hosts show it.
+  CursorShape cursorShape() const { return input_.cursorShape; }
+  void setCursorShape(CursorShape shape) { input_.cursorShape = shape; }
   bool isKeyDown(VirtualKey key) const { return input_.isDown(key); }
+
+  // ---- menus (menu.h, menu_loop.h)
+  MenuStore& menus() { return menus_; }
+  const MenuStore& menus() const { return menus_; }
+  // The menu bar of a top-level window (a null menu removes it); the frame is recomputed.
+  // False for a dead window, a child window or a dead menu.
+  bool setMenu(Hwnd h, Hmenu menu);
+  Hmenu menu(Hwnd h) const;
+  // Repaints the menu bar after its entries changed.
+  bool drawMenuBar(Hwnd h);
+  // The menu bar's items, screen coordinates (empty without a menu bar).
+  std::vector<gfx::Rect> menuBarItemRects(Hwnd h) const;
+  // The system menu of a window with a caption and WS_SYSMENU (null for others), made on first
+  // use and destroyed with the window. Its entries are enabled for the window's style and
+  // state each time it opens.
+  Hmenu systemMenu(Hwnd h);
+  // Runs the menu loop for `menu` shown at a screen point, owned by `owner` (menu_loop.h).
+  // Nothing when the menu or the owner is dead, another menu loop runs, or the menu died
+  // while open; 0 when nothing was chosen; else the chosen command, which was also sent to
+  // the owner as WM_COMMAND unless `flags` has TPM_RETURNCMD.
+  std::optional<unsigned> trackPopupMenu(Hmenu menu, unsigned flags, gfx::Point screen, Hwnd owner);
+  // The same for the window's system menu; the command goes out as WM_SYSCOMMAND.
+  std::optional<unsigned> trackSystemMenu(Hwnd h, gfx::Point screen);
+  // The same for the window's menu bar, starting at `item`, its menu open when `open` (with
+  // its first usable entry selected when `selectFirst`, as the keyboard opens it).
+  std::optional<unsigned> trackMenuBar(Hwnd h, int item, bool open, bool selectFirst = false);
+  // Ends the running menu loop (nothing chosen); false when none runs.
+  bool endMenu();
+  bool inMenuLoop() const { return menuLoop_ != nullptr; }
+  // The open popup menu windows, the first opened first.
+  std::vector<Hwnd> openMenuWindows() const;
+  // An entry of an open popup menu window, screen coordinates.
+  std::optional<gfx::Rect> menuItemRect(Hwnd menuWindow, int position) const;
 
   // ---- presentation, for hosts
   // Visible, not minimised top-level windows, bottom first.
@@ -305,6 +347,7 @@ class WindowSystem {
  private:
   friend class DefaultProcedure;
   friend class MoveSizeLoop;
+  friend class MenuLoop;
 
   Window* find(Hwnd h);
   const Window* find(Hwnd h) const;
@@ -347,6 +390,12 @@ class WindowSystem {
   void paintNow(Hwnd h);
   void updateTree(Hwnd h);
   void resizeSurface(Window& w);
+
+  // menus (window_menus.cpp)
+  LResult menuWindowProc(Hwnd h, MessageId m, WParam w, LParam l);
+  bool hasMenuBar(const Window& w) const;
+  void updateSystemMenu(Hwnd h, Hmenu menu);
+  std::optional<unsigned> runMenuLoop(MenuLoop& loop, const std::function<std::optional<unsigned>()>& body);
 
   // messages (message_loop.cpp)
   std::optional<Message> takeNext(bool remove);
@@ -398,6 +447,9 @@ class WindowSystem {
   std::optional<std::int64_t> roundClockMs_;
 
   InputState input_;
+
+  MenuStore menus_;
+  MenuLoop* menuLoop_ = nullptr;  // the running menu loop
 };
 
 }  // namespace dz::wm

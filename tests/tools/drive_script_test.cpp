@@ -29,6 +29,27 @@ TEST(DriveScript, ParsesEveryStep) {
   EXPECT_EQ(steps[12].target, "out dir/a.png");
 }
 
+TEST(DriveScript, KeysTakeModifiersAndMenuStepsTheirTargets) {
+  const std::vector<Step> steps =
+      ParseScript("key Alt+Space\nkey Alt+F4\nkey Shift+Tab\nkey Ctrl+Shift+Z\nkey F10\nkey Menu\nrclick frm_main.lv_hold\n"
+                  "choose Save As\nprint menu\nprint frm_main.spl1:cursor\n");
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_EQ(steps[0].key, wm::VK_SPACE);
+  EXPECT_EQ(steps[0].modifiers, std::vector<wm::VirtualKey>{wm::VK_MENU});
+  EXPECT_EQ(steps[1].key, wm::VK_F4);
+  EXPECT_EQ(steps[2].modifiers, std::vector<wm::VirtualKey>{wm::VK_SHIFT});
+  EXPECT_EQ(steps[3].key, wm::VK_A + 25);
+  EXPECT_EQ(steps[3].modifiers, (std::vector<wm::VirtualKey>{wm::VK_CONTROL, wm::VK_SHIFT}));
+  EXPECT_EQ(steps[4].key, wm::VK_F10);
+  EXPECT_TRUE(steps[4].modifiers.empty());
+  EXPECT_EQ(steps[5].key, wm::VK_APPS);
+  EXPECT_EQ(steps[6].verb, Verb::RClick);
+  EXPECT_EQ(steps[7].verb, Verb::Choose);
+  EXPECT_EQ(steps[7].target, "Save As");
+  EXPECT_EQ(steps[8].target, "menu");
+  EXPECT_EQ(steps[9].target, "frm_main.spl1:cursor");
+}
+
 TEST(DriveScript, RejectsMalformedLinesWithTheirNumbers) {
   struct Case {
     const char* script;
@@ -42,7 +63,11 @@ TEST(DriveScript, RejectsMalformedLinesWithTheirNumbers) {
       {"tick x", "line 1: 'x' is not a tick count (1 to 100000)"},
       {"dblclick a.b -2", "line 1: '-2' is not a row (-1 to 2147483647)"},
       {"drag a.b 5", "line 1: expected: drag FORM.CONTROL DX DY"},
-      {"key F5", "line 1: unknown key 'F5' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End)"},
+      {"key F13", "line 1: unknown key 'F13' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, "
+                  "End, Space, Menu, F1..F12, A..Z, 0..9)"},
+      {"key Meta+A", "line 1: unknown modifier 'Meta' (Alt, Shift, Ctrl)"},
+      {"rclick", "line 1: expected: rclick FORM.CONTROL"},
+      {"choose", "line 1: expected: choose TEXT"},
       {"type", "line 1: expected: type TEXT"},
       {"click a.b c.d", "line 1: expected: click FORM.CONTROL"},
   };

@@ -6,7 +6,7 @@
 #include "game/market.h"
 #include "platform/controls/control_messages.h"
 #include "platform/gfx/png.h"
-#include "platform/host/sdl/sdl_keys.h"
+#include "platform/wm/keys.h"
 #include "tools/dedozo-drive/targets.h"
 
 namespace dz::drive {
@@ -30,6 +30,15 @@ host::HeadlessHost::Options HostOptions(const Driver::Options& options) {
   return host;
 }
 
+// The character a key types: its control character, a space, a digit or a letter.
+std::optional<char32_t> TypedCharacter(wm::VirtualKey key, bool shift) {
+  if (const std::optional<char32_t> control = wm::controlCharacterOf(key)) return control;
+  if (key == wm::VK_SPACE) return U' ';
+  if (key >= wm::VK_0 && key <= wm::VK_0 + 9) return char32_t('0' + (key - wm::VK_0));
+  if (key >= wm::VK_A && key <= wm::VK_A + 25) return char32_t((shift ? 'A' : 'a') + (key - wm::VK_A));
+  return std::nullopt;
+}
+
 gfx::Point Centre(const fw::TControl& control) {
   return control.ClientToScreen({control.ClientWidth() / 2, control.ClientHeight() / 2});
 }
@@ -41,6 +50,7 @@ struct Driver::StepState {
   std::optional<std::int64_t> waitUntil;  // wait: the monotonic time it ends at
   std::int64_t ticksLeft = -1;            // tick: firings still to come (-1: not started)
   int ticksSeen = 0;                      // tick: the market timer's firings counted so far
+  bool pointerMoved = false;              // print ...:cursor: the pointer went to the control
 };
 
 Driver::Driver(const Options& options, std::ostream& out)
@@ -88,14 +98,16 @@ bool Driver::Advance(const Step& step) {
   switch (step.verb) {
     case Verb::Wait: return AdvanceWait(step);
     case Verb::Tick: return AdvanceTick(step);
-    case Verb::Click: Click(step); return true;
+    case Verb::Click: Click(step, wm::MouseButton::Left); return true;
+    case Verb::RClick: Click(step, wm::MouseButton::Right); return true;
     case Verb::DblClick: DoubleClick(step); return true;
     case Verb::Drag: Drag(step); return true;
     case Verb::Type: fHost.typeText(step.target); return true;
-    case Verb::Key: PressKey(step.key); return true;
+    case Verb::Key: PressKey(step.key, step.modifiers); return true;
     case Verb::Answer: fHost.click(fTargets->AnswerButton(step.target)); return true;
-    case Verb::Print: Print(step); return true;
+    case Verb::Print: return Print(step);
     case Verb::Shot: Shot(step); return true;
+    case Verb::Choose: fHost.click(fTargets->MenuEntry(step.target)); return true;
   }
   return true;
 }
@@ -155,10 +167,10 @@ gfx::Point Driver::PressPoint(const Step& step, fw::TControl& control, gfx::Poin
                            std::to_string(screen.y));
 }
 
-void Driver::Click(const Step& step) {
+void Driver::Click(const Step& step, wm::MouseButton button) {
   fw::TControl& control = fTargets->Control(step.target);
   if (!control.Showing()) throw std::runtime_error(step.target + " is not shown");
-  fHost.click(PressPoint(step, control, Centre(control)));
+  fHost.click(PressPoint(step, control, Centre(control)), button);
 }
 
 void Driver::DoubleClick(const Step& step) {
@@ -208,20 +220,40 @@ void Driver::Drag(const Step& step) {
   fHost.mouseUp(from + gfx::Point{step.dx, step.dy});
 }
 
-// As a keyboard does it: the key goes down, types its control character if it has one, and
-// comes up.
-void Driver::PressKey(wm::VirtualKey key) {
+// As a keyboard does it: the modifiers go down, the key goes down and types its character if
+// it has one (none while Ctrl is held), everything comes up again.
+void Driver::PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& modifiers) {
+  for (wm::VirtualKey m : modifiers) fHost.keyDown(m);
   fHost.keyDown(key);
-  if (const std::optional<char32_t> typed = host::controlCharacterOf(key)) fHost.windows().postChar(*typed);
+  if (const std::optional<char32_t> typed = TypedCharacter(key, fHost.windows().isKeyDown(wm::VK_SHIFT));
+      typed && !fHost.windows().isKeyDown(wm::VK_CONTROL)) {
+    fHost.windows().postChar(*typed);
+  }
   fHost.keyUp(key);
+  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) fHost.keyUp(*m);
 }
 
-void Driver::Print(const Step& step) {
+bool Driver::Print(const Step& step) {
+  constexpr std::string_view kCursorSuffix = ":cursor";
   if (step.target == "dialog") {
     fOut << fTargets->DialogLine() << '\n';
-    return;
+  } else if (step.target == "menu") {
+    fOut << fTargets->MenuLine() << '\n';
+  } else if (step.target.ends_with(kCursorSuffix)) {
+    // The pointer moves to the control's centre; once the move was handled the shape is read.
+    const std::string path = step.target.substr(0, step.target.size() - kCursorSuffix.size());
+    if (!fState->pointerMoved) {
+      const fw::TControl& control = fTargets->Control(path);
+      if (!control.Showing()) throw std::runtime_error(path + " is not shown");
+      fHost.moveMouse(Centre(control));
+      fState->pointerMoved = true;
+      return false;
+    }
+    fOut << step.target << ": " << wm::cursorShapeName(fHost.windows().cursorShape()) << '\n';
+  } else {
+    for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';
   }
-  for (const std::string& line : fTargets->PrintLines(step.target)) fOut << line << '\n';
+  return true;
 }
 
 void Driver::Shot(const Step& step) { gfx::writePngFile(fHost.screenshot(), step.target); }

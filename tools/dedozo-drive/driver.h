@@ -60,12 +60,13 @@ class Driver {
 
   // `screen`, where the step presses `control`; throws when another window covers it there.
   gfx::Point PressPoint(const Step& step, fw::TControl& control, gfx::Point screen);
-  void Click(const Step& step);
+  void Click(const Step& step, wm::MouseButton button);
   void DoubleClick(const Step& step);
   void Drag(const Step& step);
-  void PressKey(wm::VirtualKey key);
+  void PressKey(wm::VirtualKey key, const std::vector<wm::VirtualKey>& modifiers);
   void Answer(const Step& step);
-  void Print(const Step& step);
+  // True when done (a cursor print takes two advances).
+  bool Print(const Step& step);
   void Shot(const Step& step);
 
   host::HeadlessHost fHost;

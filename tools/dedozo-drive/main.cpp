@@ -1,4 +1,4 @@
-// dedozo-drive [--clock 2026-12-12T08:00:00.250Z] [--tz MINUTES] [SCRIPT]
+// dedozo-drive [--clock 2026-12-12T08:00:00.250Z] [--tz MINUTES] [SCRIPT] | --help
 // Runs the game headless on a virtual clock and executes the script (a file, or standard input
 // without one); see script.h for its steps. print steps write to standard output.
 #include <charconv>
@@ -20,11 +20,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dedozo-drive [--clock YYYY-MM-DDTHH:MM:SS[.mmm]Z] [--tz MINUTES] [SCRIPT]\n"
+    "       dedozo-drive --help\n"
     "  runs the game headless on a virtual clock (default 2026-12-12T08:00:00.250Z, local time =\n"
     "  universal time + MINUTES, default 0) and executes SCRIPT, or standard input without one\n";
 constexpr int kMaxOffsetMinutes = 24 * 60;
 
 struct Arguments {
+  bool help = false;
   dz::drive::Driver::Options options{*dz::drive::ParseUtcTime("2026-12-12T08:00:00.250Z"), 0};
   std::optional<std::string> script;
 };
@@ -35,7 +37,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
   std::string clockText = "2026-12-12T08:00:00.250Z";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--clock" && i + 1 < argc) {
+    if (arg == "--help" || arg == "-h") {
+      args.help = true;
+    } else if (arg == "--clock" && i + 1 < argc) {
       clockText = argv[++i];
       const std::optional<std::int64_t> time = dz::drive::ParseUtcTime(clockText);
       if (!time) return std::nullopt;
@@ -89,6 +93,12 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "dedozo-drive: %s\n", dz::gfx::oneLineText(error).c_str());
     else std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (args->help) {
+    std::fputs(kUsage, stdout);
+    std::fputs("SCRIPT: one step per line; blank lines and lines starting with '#' are skipped.\n", stdout);
+    std::fwrite(dz::drive::kScriptSteps.data(), 1, dz::drive::kScriptSteps.size(), stdout);
+    return 0;
   }
   const std::string scriptName = dz::gfx::printableText(args->script.value_or("<stdin>"));
   std::string text;

@@ -47,10 +47,24 @@ std::optional<wm::VirtualKey> KeyByName(std::string_view name) {
   static constexpr Entry kKeys[] = {
       {"Enter", wm::VK_RETURN}, {"Escape", wm::VK_ESCAPE}, {"Tab", wm::VK_TAB},   {"Backspace", wm::VK_BACK},
       {"Delete", wm::VK_DELETE}, {"Left", wm::VK_LEFT},    {"Right", wm::VK_RIGHT}, {"Up", wm::VK_UP},
-      {"Down", wm::VK_DOWN},     {"Home", wm::VK_HOME},    {"End", wm::VK_END}};
+      {"Down", wm::VK_DOWN},     {"Home", wm::VK_HOME},    {"End", wm::VK_END},     {"Space", wm::VK_SPACE},
+      {"Menu", wm::VK_APPS}};
   for (const Entry& e : kKeys) {
     if (e.name == name) return e.key;
   }
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return wm::VK_A + wm::VirtualKey(name[0] - 'A');
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return wm::VK_0 + wm::VirtualKey(name[0] - '0');
+  if (name.size() >= 2 && name[0] == 'F') {
+    const std::optional<std::int64_t> n = Integer(name.substr(1));
+    if (n && *n >= 1 && *n <= 12) return wm::VK_F1 + wm::VirtualKey(*n - 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<wm::VirtualKey> ModifierByName(std::string_view name) {
+  if (name == "Alt") return wm::VK_MENU;
+  if (name == "Shift") return wm::VK_SHIFT;
+  if (name == "Ctrl") return wm::VK_CONTROL;
   return std::nullopt;
 }
 
@@ -74,6 +88,10 @@ class LineParser {
       step.verb = Verb::Click;
       Expect(args.size() == 1, "click FORM.CONTROL");
       step.target = std::string(args[0]);
+    } else if (fVerb == "rclick") {
+      step.verb = Verb::RClick;
+      Expect(args.size() == 1, "rclick FORM.CONTROL");
+      step.target = std::string(args[0]);
     } else if (fVerb == "dblclick") {
       step.verb = Verb::DblClick;
       Expect(args.size() == 1 || args.size() == 2, "dblclick FORM.CONTROL [ROW]");
@@ -91,10 +109,19 @@ class LineParser {
       step.target = std::string(fRest);
     } else if (fVerb == "key") {
       step.verb = Verb::Key;
-      Expect(args.size() == 1, "key NAME");
-      const std::optional<wm::VirtualKey> key = KeyByName(args[0]);
-      if (!key) Fail("unknown key '" + std::string(args[0]) +
-                     "' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End)");
+      Expect(args.size() == 1, "key [Alt+|Shift+|Ctrl+]NAME");
+      std::string_view rest = args[0];
+      for (std::size_t plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size();
+           plus = rest.find('+')) {
+        const std::optional<wm::VirtualKey> modifier = ModifierByName(rest.substr(0, plus));
+        if (!modifier) Fail("unknown modifier '" + std::string(rest.substr(0, plus)) + "' (Alt, Shift, Ctrl)");
+        step.modifiers.push_back(*modifier);
+        rest.remove_prefix(plus + 1);
+      }
+      const std::optional<wm::VirtualKey> key = KeyByName(rest);
+      if (!key) Fail("unknown key '" + std::string(rest) +
+                     "' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Space, Menu, "
+                     "F1..F12, A..Z, 0..9)");
       step.key = *key;
     } else if (fVerb == "answer") {
       step.verb = Verb::Answer;
@@ -102,8 +129,12 @@ class LineParser {
       step.target = std::string(fRest);
     } else if (fVerb == "print") {
       step.verb = Verb::Print;
-      Expect(args.size() == 1, "print FORM.CONTROL | print dialog");
+      Expect(args.size() == 1, "print FORM.CONTROL | print FORM.CONTROL:cursor | print dialog | print menu");
       step.target = std::string(args[0]);
+    } else if (fVerb == "choose") {
+      step.verb = Verb::Choose;
+      Expect(!fRest.empty(), "choose TEXT");
+      step.target = std::string(fRest);
     } else if (fVerb == "shot") {
       step.verb = Verb::Shot;
       Expect(!fRest.empty(), "shot FILE.png");

@@ -1,19 +1,6 @@
 #pragma once
 // The script language of dedozo-drive: one step per line, blank lines and lines starting with
-// '#' skipped.
-//
-//   wait MS                   the clock moves MS milliseconds, everything due runs
-//   tick [N]                  N times: the clock moves to the market timer's next firing, which runs
-//   click FORM.CONTROL        a left click at the control's centre
-//   dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW
-//                             (0-based; -1: below the rows)
-//   drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release
-//   type TEXT                 the characters of TEXT typed into the focused control
-//   key NAME                  Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End
-//   answer OK|Yes|No          the button of that role in the topmost message box
-//   answer TEXT               the button captioned TEXT in the topmost modal window
-//   print FORM[.CONTROL]      the control's value; print dialog: the topmost message box
-//   shot FILE.png             a picture of the whole screen
+// '#' skipped. The steps are listed in kScriptSteps below, which dedozo-drive --help prints.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +12,27 @@
 
 namespace dz::drive {
 
+inline constexpr std::string_view kScriptSteps =
+    "  wait MS                   the clock moves MS milliseconds, everything due runs\n"
+    "  tick [N]                  N times: the clock moves to the market timer's next firing, which runs\n"
+    "  click FORM.CONTROL        a left click at the control's centre\n"
+    "  rclick FORM.CONTROL       a right click at the control's centre\n"
+    "  dblclick FORM.CONTROL [ROW]   a double click; on a list view at the centre of row ROW\n"
+    "                            (0-based; -1: below the rows)\n"
+    "  drag FORM.CONTROL DX DY   press at the centre, move by (DX, DY), release\n"
+    "  type TEXT                 the characters of TEXT typed into the focused control\n"
+    "  key [MOD+]NAME            Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,\n"
+    "                            Space, Menu, F1..F12, A..Z, 0..9; held with the modifiers Alt, Shift,\n"
+    "                            Ctrl (key Alt+Space, key Alt+F4, key Shift+Tab)\n"
+    "  answer OK|Yes|No          the button of that role in the topmost message box\n"
+    "  answer TEXT               the button captioned TEXT in the topmost modal window\n"
+    "  print FORM[.CONTROL]      the control's value; print dialog: the topmost message box;\n"
+    "                            print menu: the entries of the open menu, \"menu: ENTRY|ENTRY|-|ENTRY\"\n"
+    "                            (a separator \"-\", a disabled entry in [brackets]) or \"menu: none\";\n"
+    "                            print FORM.CONTROL:cursor: the pointer's shape over the control\n"
+    "  choose TEXT               a click on the entry captioned TEXT of an open menu\n"
+    "  shot FILE.png             a picture of the whole screen\n";
+
 // A step that cannot be parsed or run, with its script line (0: none).
 class ScriptError : public std::runtime_error {
  public:
@@ -35,7 +43,7 @@ class ScriptError : public std::runtime_error {
   int fLine;
 };
 
-enum class Verb { Wait, Tick, Click, DblClick, Drag, Type, Key, Answer, Print, Shot };
+enum class Verb { Wait, Tick, Click, RClick, DblClick, Drag, Type, Key, Answer, Print, Shot, Choose };
 
 struct Step {
   int line = 0;
@@ -45,6 +53,7 @@ struct Step {
   std::optional<int> row;      // dblclick
   int dx = 0, dy = 0;          // drag
   wm::VirtualKey key = 0;      // key
+  std::vector<wm::VirtualKey> modifiers;  // key: held down around it, in order
 };
 
 // Every step of a script; ScriptError for the first line that is not a step.

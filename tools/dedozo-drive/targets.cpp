@@ -169,4 +169,43 @@ gfx::Point Targets::AnswerButton(std::string_view answer) const {
   Fail("no button '" + std::string(answer) + "' in the topmost window '" + ws.windowText(windows.front()) + "'");
 }
 
+std::string Targets::MenuLine() const {
+  const std::vector<wm::Hwnd> open = Windows().openMenuWindows();
+  if (open.empty()) return "menu: none";
+  const wm::Hmenu menu = wm::Hmenu::fromParam(Windows().sendMessage(open.back(), wm::MN_GETHMENU));
+  const std::vector<wm::MenuItem>* items = Windows().menus().items(menu);
+  if (!items) return "menu: none";
+  std::string line = "menu: ";
+  for (std::size_t i = 0; i < items->size(); ++i) {
+    const wm::MenuItem& item = (*items)[i];
+    if (i > 0) line += '|';
+    if (item.isSeparator()) {
+      line += '-';
+    } else if (item.isUsable()) {
+      line += wm::splitMenuText(item.text).label;
+    } else {
+      line += '[' + wm::splitMenuText(item.text).label + ']';
+    }
+  }
+  return line;
+}
+
+gfx::Point Targets::MenuEntry(std::string_view text) const {
+  const std::vector<wm::Hwnd> open = Windows().openMenuWindows();
+  if (open.empty()) throw std::runtime_error("no menu is open");
+  for (auto window = open.rbegin(); window != open.rend(); ++window) {
+    const wm::Hmenu menu = wm::Hmenu::fromParam(Windows().sendMessage(*window, wm::MN_GETHMENU));
+    const std::vector<wm::MenuItem>* items = Windows().menus().items(menu);
+    for (std::size_t i = 0; items && i < items->size(); ++i) {
+      const wm::MenuItem& item = (*items)[i];
+      if (item.isSeparator() || wm::splitMenuText(item.text).label != text) continue;
+      if (!item.isUsable()) throw std::runtime_error("the menu entry '" + std::string(text) + "' is disabled");
+      const std::optional<gfx::Rect> r = Windows().menuItemRect(*window, int(i));
+      if (!r) break;
+      return {(r->left + r->right) / 2, (r->top + r->bottom) / 2};
+    }
+  }
+  throw std::runtime_error("no open menu has an entry '" + std::string(text) + "'");
+}
+
 }  // namespace dz::drive

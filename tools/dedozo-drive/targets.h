@@ -24,6 +24,12 @@ class Targets {
   // print dialog: "dialog: CAPTION | TEXT" of the topmost message box, or "dialog: none".
   std::string DialogLine() const;
 
+  // print menu: "menu: ENTRY|ENTRY|-|ENTRY" for the newest open popup menu (labels without "&"
+  // and shortcut text, a separator "-", an unusable entry in [brackets]), or "menu: none".
+  std::string MenuLine() const;
+  // The centre of the usable entry captioned `text` in the open popup menus, newest first.
+  gfx::Point MenuEntry(std::string_view text) const;
+
   // The centre of the button of a message box role (OK, Yes, No) in the topmost message box,
   // or of the button captioned `text` in the topmost window that takes input.
   gfx::Point AnswerButton(std::string_view answer) const;

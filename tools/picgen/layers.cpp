@@ -38,21 +38,30 @@ void paintThroughMask(gfx::Bitmap& target, const Mask& mask, const ColorAt& colo
   }
 }
 
+void takeAlphaFromMask(gfx::Bitmap& target, const Mask& mask) {
+  for (int y = 0; y < target.height(); ++y) {
+    gfx::Pixel* row = target.row(y);
+    for (int x = 0; x < target.width(); ++x) row[x] = (row[x] & 0xFFFFFFu) | (gfx::Pixel(mask.coverage(x, y)) << 24);
+  }
+}
+
 gfx::Bitmap downsample(const gfx::Bitmap& big, int factor) {
   gfx::Bitmap small(big.width() / factor, big.height() / factor);
   const int area = factor * factor;
   for (int y = 0; y < small.height(); ++y) {
     for (int x = 0; x < small.width(); ++x) {
-      int r = 0, g = 0, b = 0;
+      int r = 0, g = 0, b = 0, a = 0;
       for (int dy = 0; dy < factor; ++dy) {
         const gfx::Pixel* row = big.row(y * factor + dy) + x * factor;
         for (int dx = 0; dx < factor; ++dx) {
           r += gfx::pixelRed(row[dx]);
           g += gfx::pixelGreen(row[dx]);
           b += gfx::pixelBlue(row[dx]);
+          a += gfx::pixelAlpha(row[dx]);
         }
       }
-      small.setPixel(x, y, gfx::makePixel((r + area / 2) / area, (g + area / 2) / area, (b + area / 2) / area));
+      const auto average = [area](int sum) { return (sum + area / 2) / area; };
+      small.setPixel(x, y, gfx::makePixel(average(r), average(g), average(b), average(a)));
     }
   }
   return small;

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing helpers of the picture generator: shapes and text are drawn white on black into a
+// Drawing helpers of the picture generators (picgen, icongen): shapes and text are drawn white on black into a
 // coverage mask with an ordinary device context, then painted onto the picture through the mask
 // with a colour that may vary per pixel (gradients, shading). Everything is drawn at a multiple
 // of the final size and averaged down at the end, which smooths every edge.
@@ -40,7 +40,10 @@ gfx::Pixel mix(gfx::Pixel a, gfx::Pixel b, double t);
 // A colour ramp over 0..1 through evenly spaced stops.
 gfx::Pixel ramp(const std::vector<gfx::Pixel>& stops, double t);
 
-// The average of each factor × factor block.
+// Every pixel's alpha becomes the mask's coverage there (0 transparent, 255 opaque); colours stay.
+void takeAlphaFromMask(gfx::Bitmap& target, const Mask& mask);
+
+// The average of each factor × factor block, alpha included.
 gfx::Bitmap downsample(const gfx::Bitmap& big, int factor);
 
 }  // namespace dz::picgen

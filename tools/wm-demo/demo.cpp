@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gfx/dc.h"
+#include "platform/wm/menu_loop.h"
 
 namespace dz::demo {
 namespace {
@@ -19,6 +20,24 @@ constexpr std::uintptr_t kTickTimer = 1;
 constexpr int kOpenDialogId = 1;
 constexpr int kCloseDialogId = 2;
 constexpr int kNoteCornerRadius = 14;
+constexpr unsigned kResetId = 10, kExitId = 11, kSwatchFirstId = 20;
+
+struct Swatch {
+  const char* name;
+  gfx::ColorRef color;
+};
+constexpr Swatch kSwatches[] = {
+    {"Navy", gfx::makeColorRef(0, 0, 128)}, {"Crimson", gfx::makeColorRef(200, 20, 60)},
+    {"Forest", gfx::makeColorRef(34, 120, 34)}, {"Amber", gfx::makeColorRef(230, 150, 0)}};
+
+MenuItem menuEntry(std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
+  MenuItem item;
+  item.text = std::move(text);
+  item.id = id;
+  item.flags = flags;
+  item.submenu = submenu;
+  return item;
+}
 
 // A rectangle of `size` with its corners rounded off, one row at a time.
 gfx::Region roundedRegion(gfx::Size size, int radius) {
@@ -47,6 +66,16 @@ Demo::Demo(WindowSystem& ws, int tickMs) : ws_(ws), tickMs_(tickMs) {
 gfx::Point Demo::buttonCentre() const {
   const gfx::Rect r = ws_.windowRect(button_);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+gfx::Point Demo::mainBackground() const { return ws_.clientToScreen(main_, {380, 110}); }
+
+std::optional<gfx::Point> Demo::openMenuEntry(int position) const {
+  const std::vector<Hwnd> open = ws_.openMenuWindows();
+  if (open.empty()) return std::nullopt;
+  const std::optional<gfx::Rect> r = ws_.menuItemRect(open.back(), position);
+  if (!r) return std::nullopt;
+  return gfx::Point{(r->left + r->right) / 2, (r->top + r->bottom) / 2};
 }
 
 gfx::Point Demo::noteCaption() const {
@@ -96,8 +125,62 @@ void Demo::createWindows() {
   note_ = ws_.createWindow(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kNoteClass, "Always on top",
                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {440, 250, 760, 460}, {});
   ws_.setWindowRegion(note_, roundedRegion(ws_.windowRect(note_).size(), kNoteCornerRadius));
+  createMenus();
   ws_.setActiveWindow(main_);
   ws_.setTimer(main_, kTickTimer, tickMs_);
+}
+
+void Demo::createMenus() {
+  MenuStore& menus = ws_.menus();
+  const Hmenu file = menus.create();
+  menus.append(file, menuEntry("&Open a modal window\tCtrl+O", kOpenDialogId));
+  menus.append(file, menuEntry("&Reset the counter", kResetId));
+  menus.append(file, menuEntry("", 0, MF_SEPARATOR));
+  menus.append(file, menuEntry("E&xit\tAlt+F4", kExitId));
+  const Hmenu colours = menus.create();
+  for (unsigned i = 0; i < std::size(kSwatches); ++i) {
+    MenuItem swatch = menuEntry(kSwatches[i].name, kSwatchFirstId + i, MF_OWNERDRAW);
+    swatch.data = i;
+    menus.append(colours, std::move(swatch));
+  }
+  bar_ = menus.create();
+  menus.append(bar_, menuEntry("&File", 0, MF_STRING, file));
+  menus.append(bar_, menuEntry("&Colour", 0, MF_STRING, colours));
+  ws_.setMenu(main_, bar_);
+
+  const Hmenu popupColours = menus.create();
+  for (unsigned i = 0; i < std::size(kSwatches); ++i) {
+    MenuItem swatch = menuEntry(kSwatches[i].name, kSwatchFirstId + i, MF_OWNERDRAW | (i == 0 ? MF_CHECKED : 0));
+    swatch.data = i;
+    menus.append(popupColours, std::move(swatch));
+  }
+  popup_ = menus.create();
+  menus.append(popup_, menuEntry("&Reset the counter", kResetId));
+  menus.append(popup_, menuEntry("Counter &colour", 0, MF_STRING, popupColours));
+  menus.append(popup_, menuEntry("", 0, MF_SEPARATOR));
+  menus.append(popup_, menuEntry("&Checked entry", 0, MF_CHECKED | MF_GRAYED));
+  menus.append(popup_, menuEntry("&Disabled entry", 0, MF_GRAYED));
+}
+
+void Demo::measureSwatch(MeasureItemStruct& item) const {
+  item.itemWidth = 110;
+  item.itemHeight = 24;
+}
+
+// A colour swatch and its name; the selected one framed in the highlight colour.
+void Demo::drawSwatch(const DrawItemStruct& item) const {
+  if (item.itemData >= std::size(kSwatches)) return;
+  gfx::DeviceContext& dc = *item.dc;
+  const Swatch& swatch = kSwatches[item.itemData];
+  const gfx::Rect r = item.rect;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  dc.fillRect(r, selected ? gfx::clHighlight : gfx::systemColor(gfx::SystemColor::Menu));
+  dc.fillRect({r.left + 20, r.top + 4, r.left + 44, r.bottom - 4}, swatch.color);
+  dc.frameRect({r.left + 20, r.top + 4, r.left + 44, r.bottom - 4}, gfx::Brush::solid(gfx::clBtnText));
+  dc.setFont(ws_.settings().fonts().menu);
+  dc.setTextColor(selected ? gfx::clHighlightText : gfx::clBtnText);
+  gfx::Rect text{r.left + 52, r.top, r.right, r.bottom};
+  drawLines(dc, text, swatch.name, gfx::TextFormat::VCenter | gfx::TextFormat::SingleLine);
 }
 
 LResult Demo::mainProc(Hwnd h, MessageId m, WParam w, LParam l) {
@@ -108,10 +191,27 @@ LResult Demo::mainProc(Hwnd h, MessageId m, WParam w, LParam l) {
       ++ticks_;
       ws_.invalidateRect(counter_);
       return 0;
-    case WM_COMMAND:
-      if (loWord(w) == kOpenDialogId) openDialog();
+    case WM_COMMAND: {
+      const unsigned id = loWord(w);
+      if (id == kOpenDialogId) openDialog();
+      if (id == kResetId) ticks_ = 0;
+      if (id == kExitId) ws_.sendMessage(h, WM_CLOSE);
+      if (id >= kSwatchFirstId && id < kSwatchFirstId + std::size(kSwatches)) {
+        counterColor_ = kSwatches[id - kSwatchFirstId].color;
+      }
+      ws_.invalidateRect(counter_);
       return 0;
-    case WM_DESTROY: ws_.postQuitMessage(0); return 0;
+    }
+    case WM_CONTEXTMENU:
+      ws_.trackPopupMenu(popup_, 0, pointFromLParam(l), h);
+      return 0;
+    case WM_MEASUREITEM: measureSwatch(*pointerFromParam<MeasureItemStruct>(l)); return 1;
+    case WM_DRAWITEM: drawSwatch(*pointerFromParam<DrawItemStruct>(l)); return 1;
+    case WM_DESTROY:
+      ws_.menus().destroy(bar_);
+      ws_.menus().destroy(popup_);
+      ws_.postQuitMessage(0);
+      return 0;
     default: break;
   }
   return ws_.defWindowProc(h, m, w, l);
@@ -160,7 +260,8 @@ void Demo::paintMain(Hwnd h) {
   drawLines(dc.dc(), {16, 12, 500, 80},
             "Drag a caption to move its window.\r\n"
             "The panel counts the ticks of a timer (every " + std::to_string(tickMs_) + " ms).\r\n"
-            "The button opens a modal window; the ticks go on meanwhile.");
+            "The button opens a modal window; the ticks go on meanwhile.\r\n"
+            "Right-click here for a menu; Alt+Space opens the system menu.");
 }
 
 void Demo::paintCounter(Hwnd h) {
@@ -171,7 +272,7 @@ void Demo::paintCounter(Hwnd h) {
   big.height = -48;
   big.weight = gfx::kWeightBold;
   dc->setFont(big);
-  dc->setTextColor(gfx::makeColorRef(0, 0, 128));
+  dc->setTextColor(counterColor_);
   drawLines(dc.dc(), r, std::to_string(ticks_), gfx::TextFormat::Center | gfx::TextFormat::VCenter | gfx::TextFormat::SingleLine);
   dc->setFont(ws_.settings().fonts().message);
   dc->setTextColor(gfx::clWindowText);

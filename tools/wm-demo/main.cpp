@@ -1,7 +1,9 @@
 // wm-demo [--interval MS] [--shot OUT.png]
 // Shows the window-system demo on the desktop through SDL. With --shot it runs headless
-// instead: three ticks pass, the tool window is dragged by its caption, the button opens the
-// modal window, one more tick passes inside its loop, and the screen is written to OUT.png.
+// instead: three ticks pass, the tool window is dragged by its caption, the right-click menu
+// opens with its colour submenu (written to OUT-popup.png), the system menu opens with Alt+Space
+// (OUT-system.png), the File menu with Alt+F (OUT-bar.png), the button opens the modal window,
+// one more tick passes inside its loop, and the screen is written to OUT.png.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -52,6 +54,31 @@ int runHeadless(const Options& options) {
   host.addStep([&] { host.mouseDown(grip); });
   host.addStep([&] { host.moveMouse(grip + dz::gfx::Point{30, 40}); });
   host.addStep([&] { host.mouseUp(grip + dz::gfx::Point{30, 40}); });
+  // The right-click menu with its owner-drawn colour submenu open, then the system menu.
+  const std::string stem = options.shot->substr(0, options.shot->size() - (options.shot->ends_with(".png") ? 4 : 0));
+  auto hoverEntry = [&](int position) {
+    if (const std::optional<dz::gfx::Point> at = demo.openMenuEntry(position)) host.moveMouse(*at);
+  };
+  host.addStep([&] { host.click(demo.mainBackground(), dz::wm::MouseButton::Right); });
+  host.addStep([&] { hoverEntry(1); });
+  host.addStep([&] { hoverEntry(2); });
+  host.addStep([&] { dz::gfx::writePngFile(host.screenshot(), stem + "-popup.png"); });
+  host.addStep([&] { host.pressKey(dz::wm::VK_ESCAPE); });
+  host.addStep([&] { host.pressKey(dz::wm::VK_ESCAPE); });
+  host.addStep([&] {
+    host.keyDown(dz::wm::VK_MENU);
+    host.keyDown(dz::wm::VK_SPACE);
+    host.typeText(" ");
+    host.keyUp(dz::wm::VK_SPACE);
+    host.keyUp(dz::wm::VK_MENU);
+  });
+  host.addStep([&] { host.pressKey(dz::wm::VK_DOWN); });
+  host.addStep([&] { dz::gfx::writePngFile(host.screenshot(), stem + "-system.png"); });
+  host.addStep([&] { host.pressKey(dz::wm::VK_ESCAPE); });
+  host.addStep([&] { host.keyDown(dz::wm::VK_MENU); host.typeText("f"); host.keyUp(dz::wm::VK_MENU); });
+  host.addStep([&] { dz::gfx::writePngFile(host.screenshot(), stem + "-bar.png"); });
+  host.addStep([&] { host.pressKey(dz::wm::VK_ESCAPE); });
+  host.addStep([&] { host.pressKey(dz::wm::VK_ESCAPE); });
   host.addStep([&] { host.click(demo.buttonCentre()); });
   host.addStep([&] { host.clock().advance(options.tickMs); });
   host.addStep([&] { dz::gfx::writePngFile(host.screenshot(), *options.shot); });

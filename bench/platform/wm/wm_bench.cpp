@@ -1,9 +1,11 @@
 // The window system's costs: dispatching posted messages, repainting a window of the main
-// window's size with a tree of children, and routing mouse moves through hit-testing.
+// window's size with a tree of children, routing mouse moves through hit-testing, and opening
+// and closing a popup menu.
 #include <benchmark/benchmark.h>
 
 #include "platform/gfx/font_engine.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/wm/menu_loop.h"
 
 namespace dz::wm {
 namespace {
@@ -110,6 +112,38 @@ void BM_RouteMouseMoves(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteMouseMoves)->Unit(benchmark::kMicrosecond);
+
+// One round of the menu loop: the popup's window is made, laid out (its entries measured in
+// the menu font) and painted, then Escape closes it.
+void BM_OpenAndClosePopupMenu(benchmark::State& state) {
+  gfx::FontEngine fonts;
+  host::HeadlessHost host(options(fonts));
+  WindowSystem& ws = host.windows();
+  registerPlain(ws);
+  const Hwnd owner = ws.createWindow(0, kPlain, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 600, 400}, {});
+  auto entry = [](std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
+    MenuItem item;
+    item.text = std::move(text);
+    item.id = id;
+    item.flags = flags;
+    item.submenu = submenu;
+    return item;
+  };
+  const Hmenu sub = ws.menus().create();
+  ws.menus().append(sub, entry("&Inner", 100));
+  const Hmenu menu = ws.menus().create();
+  for (unsigned i = 1; i <= 10; ++i) {
+    ws.menus().append(menu, entry("Entry &" + std::to_string(i) + "\tCtrl+" + std::to_string(i), i));
+  }
+  ws.menus().append(menu, entry("", 0, MF_SEPARATOR));
+  ws.menus().append(menu, entry("&More", 0, MF_STRING, sub));
+  host.processPending();
+  for (auto _ : state) {
+    host.addStep([&] { host.pressKey(VK_ESCAPE); });
+    benchmark::DoNotOptimize(ws.trackPopupMenu(menu, TPM_RETURNCMD, {100, 100}, owner));
+  }
+}
+BENCHMARK(BM_OpenAndClosePopupMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dz::wm

@@ -3,12 +3,30 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
-namespace dz::host {
+#include "platform/host/sdl/display_scale.h"
+#include "platform/host/sdl/native_ops.h"
 
-SdlHost::SdlHost(gfx::FontEngine* fonts)
-    : windows_(std::make_unique<wm::WindowSystem>(clock_, session_.screenSize(), fonts)) {
+namespace dz::host {
+namespace {
+
+std::optional<std::string> scaleVariable() {
+  const char* value = std::getenv("DEDOZO_SCALE");
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : SdlHost(Options{}) {}
+
+SdlHost::SdlHost(const Options& options)
+    : natives_(chooseScale(options.scale, scaleVariable(), desktopDensity(), session_.screenSize())),
+      windows_(std::make_unique<wm::WindowSystem>(
+          clock_, gfx::Size{session_.screenSize().width / scale(), session_.screenSize().height / scale()},
+          options.fonts)),
+      input_(scale()) {
   windows_->setHost(this);
 }
 
@@ -16,6 +34,7 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::waitForInput(wm::WindowSystem& windows, std::optional<std::int64_t> deadlineMs) {
   natives_.sync(windows);
+  cursors_.show(windows.cursorShape());
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, waitTimeoutMs(deadlineMs, clock_.monotonicMs()))) return;
   do {

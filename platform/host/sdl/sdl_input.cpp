@@ -22,33 +22,66 @@ std::optional<wm::MouseButton> buttonFromSdl(Uint8 button) {
   }
 }
 
+// Our screen point of a native screen point: the block of scale × scale pixels it lies in.
+gfx::Point unscaled(gfx::Point native, int scale) {
+  auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+  return {down(native.x), down(native.y)};
+}
+
+}  // namespace
+
 // The screen position of a pointer event over one of our native windows. The display server is
 // asked where the pointer is: an event's window-relative position refers to where the window was
 // when the event was made, and while a caption drag moves the window that is no longer where it
 // is, which would make the drag feed on its own moves.
-std::optional<gfx::Point> pointerOnScreen(const NativeWindowSet& natives, Uint32 windowId, int x, int y) {
+std::optional<gfx::Point> SdlInput::pointerOnScreen(const NativeWindowSet& natives, std::uint32_t windowId, int x,
+                                                    int y) const {
   const NativeWindow* w = natives.find(windowId);
   if (!w) return std::nullopt;
-  if (const std::optional<gfx::Point> p = nativePointerPosition(w->sdlWindow())) return p;
+  if (const std::optional<gfx::Point> p = nativePointerPosition(w->sdlWindow())) return unscaled(*p, scale_);
   int left = 0, top = 0;
   SDL_GetWindowPosition(w->sdlWindow(), &left, &top);
-  return gfx::Point{left + x, top + y};
+  return unscaled({left + x, top + y}, scale_);
 }
 
-void windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives) {
+// What the window manager did to a native window goes through our own paths: a close request is
+// the close command, iconifying and restoring are the minimise and restore commands, so the
+// window's own handling runs as for its caption buttons.
+void SdlInput::windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives) const {
   NativeWindow* w = natives.find(e.windowID);
   if (!w) return;
+  const wm::Hwnd h = w->hwnd();
   switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: w->needFullPresent(); break;
     case SDL_WINDOWEVENT_CLOSE:
-      ws.postMessage(w->hwnd(), wm::WM_SYSCOMMAND, wm::SC_CLOSE, wm::pointToLParam(ws.cursorPos()));
+      ws.postMessage(h, wm::WM_SYSCOMMAND, wm::SC_CLOSE, wm::pointToLParam(ws.cursorPos()));
       break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // Tooltips and menus never become active, whoever gives them the focus.
+      if (!takesActivation(w->role())) break;
+      natives.focusedByDesktop(h);
+      ws.activateFromDesktop(h);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      w->setIconic(true);
+      if (!ws.isMinimized(h)) ws.postMessage(h, wm::WM_SYSCOMMAND, wm::SC_MINIMIZE, 0);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      w->setIconic(false);
+      w->needFullPresent();
+      if (ws.isMinimized(h)) ws.postMessage(h, wm::WM_SYSCOMMAND, wm::SC_RESTORE, 0);
+      break;
+    case SDL_WINDOWEVENT_MOVED: {
+      const gfx::Point topLeft = unscaled({e.data1, e.data2}, scale_);
+      if (ws.isMinimized(h) || topLeft == ws.windowRect(h).topLeft()) break;
+      w->movedTo(topLeft);
+      ws.setWindowPos(h, {}, topLeft.x, topLeft.y, 0, 0, wm::SWP_NOSIZE | wm::SWP_NOZORDER | wm::SWP_NOACTIVATE);
+      break;
+    }
     default: break;
   }
 }
-
-}  // namespace
 
 void SdlInput::translate(const SDL_Event& e, wm::WindowSystem& ws, NativeWindowSet& natives) {
   switch (e.type) {
@@ -77,7 +110,7 @@ void SdlInput::translate(const SDL_Event& e, wm::WindowSystem& ws, NativeWindowS
       if (const std::optional<wm::VirtualKey> key = virtualKeyFromSdl(e.key.keysym.sym)) {
         const bool down = e.type == SDL_KEYDOWN;
         ws.postKey(*key, down);
-        const std::optional<char32_t> typed = controlCharacterOf(*key);
+        const std::optional<char32_t> typed = wm::controlCharacterOf(*key);
         if (down && typed && !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT))) ws.postChar(*typed);
       }
       break;

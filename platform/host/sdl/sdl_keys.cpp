@@ -17,7 +17,7 @@ constexpr std::pair<SDL_Keycode, VirtualKey> kNamedKeys[] = {
     {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},  {SDLK_INSERT, VK_INSERT},
     {SDLK_DELETE, VK_DELETE},    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},
     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},  {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},        {SDLK_APPLICATION, VK_APPS},
 };
 
 }  // namespace
@@ -31,16 +31,6 @@ std::optional<VirtualKey> virtualKeyFromSdl(std::int32_t code) {
     if (sdl == code) return vk;
   }
   return std::nullopt;
-}
-
-std::optional<char32_t> controlCharacterOf(VirtualKey key) {
-  switch (key) {
-    case VK_BACK: return U'\b';
-    case VK_TAB: return U'\t';
-    case VK_RETURN: return U'\r';
-    case VK_ESCAPE: return U'\x1b';
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace dz::host

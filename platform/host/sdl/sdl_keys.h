@@ -1,5 +1,5 @@
 #pragma once
-// SDL key codes to our virtual keys, and the character a key types by itself.
+// SDL key codes to our virtual keys.
 #include <cstdint>
 #include <optional>
 
@@ -9,9 +9,5 @@ namespace dz::host {
 
 // Nothing for keys we have no virtual key for (their text still arrives as characters).
 std::optional<wm::VirtualKey> virtualKeyFromSdl(std::int32_t sdlKeycode);
-
-// The control character a key press types (backspace, tab, return, escape), as character
-// messages carry it; SDL's text input reports only printable text.
-std::optional<char32_t> controlCharacterOf(wm::VirtualKey key);
 
 }  // namespace dz::host

@@ -55,4 +55,10 @@ gfx::Size SdlSession::screenSize() const {
   return {bounds.w, bounds.h};
 }
 
+gfx::Rect displayUsableArea() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+  return gfx::Rect::fromSize(bounds.x, bounds.y, bounds.w, bounds.h);
+}
+
 }  // namespace dz::host

@@ -23,4 +23,8 @@ class SdlSession {
   gfx::Size screenSize() const;
 };
 
+// The part of the first display that windows may use (without panels and docks), in screen
+// pixels; the whole display when the desktop does not say. Needs a session.
+gfx::Rect displayUsableArea();
+
 }  // namespace dz::host

@@ -59,6 +59,18 @@ TEST(PngEncode, WritesAnRgbFileThatDecodesToTheSameColours) {
   EXPECT_EQ(read.bitmap, opaque(original));
 }
 
+TEST(PngEncode, KeepsTheAlphaOfEveryPixelWhenAskedFor) {
+  const Bitmap original = sample();
+  const std::vector<std::uint8_t> png = encodePng(original, PngChannels::Rgba);
+  ASSERT_GT(png.size(), 26u);
+  EXPECT_EQ(png[25], 6) << "colour type RGBA";
+
+  const ReadPng read = readPng(png);
+  EXPECT_EQ(read.fileFormat, png_uint_32(PNG_FORMAT_RGBA));
+  // The simplified reader hands back unpremultiplied colours for 8-bit output, as they were written.
+  EXPECT_EQ(read.bitmap, original);
+}
+
 TEST(PngEncode, RefusesAnEmptyBitmap) { EXPECT_THROW(encodePng(Bitmap(0, 3)), ImageError); }
 
 TEST(PngFile, HoldsTheEncodedBytes) {

@@ -1,5 +1,6 @@
-// The SDL host's parts that need no display: key mapping, the wait timeout, and the message
-// given when there is no display at all.
+// The SDL host's parts that need no display: key mapping, the wait timeout, the scale, where a
+// window is moved to be on the screen, what kind of native window stands for ours, and the
+// message given when there is no display at all.
 #include "platform/host/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/sdl/display_scale.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/window_placement.h"
+#include "platform/host/sdl/window_role.h"
+#include "platform/wm/clock.h"
+#include "platform/wm/window_system.h"
 #include "tests/platform/host/sdl_leak_suppressions.h"
 
 namespace dz::host {
@@ -38,7 +44,7 @@ TEST(SdlKeys, KeysMapToVirtualKeysAndTypeTheirControlCharacters) {
   for (const Case& c : cases) {
     EXPECT_EQ(virtualKeyFromSdl(c.sdl), c.key) << "SDL key " << c.sdl;
     if (c.key) {
-      EXPECT_EQ(controlCharacterOf(*c.key), c.typed) << "SDL key " << c.sdl;
+      EXPECT_EQ(wm::controlCharacterOf(*c.key), c.typed) << "SDL key " << c.sdl;
     }
   }
 }
@@ -48,6 +54,108 @@ TEST(SdlHostWait, TheTimeoutRunsToTheNextTimerOrHasNoLimit) {
   EXPECT_EQ(waitTimeoutMs(3500, 500), 3000);
   EXPECT_EQ(waitTimeoutMs(400, 500), 0);  // overdue: look for input without waiting
   EXPECT_EQ(waitTimeoutMs(std::numeric_limits<std::int64_t>::max(), 0), std::numeric_limits<int>::max());
+}
+
+TEST(SdlHostScale, TheOptionTheVariableAndTheDesktopDecideInThatOrder) {
+  struct Case {
+    int requested;
+    std::optional<std::string> variable;
+    DesktopDensity desktop;
+    gfx::Size screen;
+    int scale;
+  };
+  const gfx::Size hd{1920, 1080};
+  const gfx::Size uhd{3840, 2160};
+  const Case cases[] = {
+      {0, std::nullopt, {}, uhd, 1},                        // the desktop says nothing
+      {0, std::nullopt, {std::nullopt, 96.0}, uhd, 1},
+      {0, std::nullopt, {std::nullopt, 144.0}, uhd, 1},     // 1.5: still 1
+      {0, std::nullopt, {std::nullopt, 168.0}, uhd, 2},     // 1.75: 2
+      {0, std::nullopt, {std::nullopt, 192.0}, uhd, 2},
+      {0, std::nullopt, {std::nullopt, 288.0}, uhd, 3},
+      {0, std::nullopt, {2, 96.0}, uhd, 2},                 // the desktop's scale before its dpi
+      {0, std::nullopt, {2, std::nullopt}, hd, 1},          // 960×540 would not hold 800×600
+      {0, std::nullopt, {3, std::nullopt}, uhd, 3},
+      {0, std::nullopt, {4, std::nullopt}, uhd, 3},         // 960×540 at 4: 3
+      {0, "2", {std::nullopt, 96.0}, hd, 2},                // the variable over the desktop, not capped
+      {0, "", {2, std::nullopt}, uhd, 2},                   // set but empty: as if not set
+      {3, "2", {2, std::nullopt}, hd, 3},                   // the option over everything
+      {1, std::nullopt, {2, std::nullopt}, uhd, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chooseScale(c.requested, c.variable, c.desktop, c.screen), c.scale)
+        << "requested " << c.requested << ", variable " << c.variable.value_or("(unset)");
+  }
+}
+
+TEST(SdlHostScale, AVariableThatIsNoScaleIsAnErrorThatNamesIt) {
+  EXPECT_EQ(parseScaleVariable("1"), 1);
+  EXPECT_EQ(parseScaleVariable("8"), 8);
+  for (const std::string bad : {"0", "9", "-1", "2x", "1.5", " 2", "two"}) {
+    try {
+      parseScaleVariable(bad);
+      ADD_FAILURE() << "'" << bad << "' was taken";
+    } catch (const HostError& e) {
+      EXPECT_EQ(std::string(e.what()), "DEDOZO_SCALE must be a whole number from 1 to 8, not '" + bad + "'");
+    }
+  }
+  EXPECT_THROW(chooseScale(0, "3x", {}, {3840, 2160}), HostError);
+}
+
+TEST(WindowPlacement, APartlyOffWindowMovesInsideTheLeastAndAFittingOneStays) {
+  const gfx::Rect area{0, 0, 1280, 720};
+  struct Case {
+    gfx::Rect rect;
+    gfx::Rect fitted;
+  };
+  const Case cases[] = {
+      {{100, 168, 1064, 739}, {100, 149, 1064, 720}},      // the main window below the bottom
+      {{0, 0, 1280, 720}, {0, 0, 1280, 720}},
+      {{10, 10, 200, 200}, {10, 10, 200, 200}},
+      {{-20, -5, 100, 100}, {0, 0, 120, 105}},
+      {{1250, 700, 1300, 760}, {1230, 660, 1280, 720}},
+      {{-100, 10, 1400, 100}, {0, 10, 1500, 100}},         // wider than the area: the left edge shows
+      {{100, 50, 300, 850}, {100, 0, 300, 800}},           // taller: the top edge shows
+  };
+  for (const Case& c : cases) EXPECT_EQ(fitInside(c.rect, area), c.fitted) << c.rect.left << "," << c.rect.top;
+  // A usable area that does not start at the corner (a panel on the left and at the top).
+  EXPECT_EQ(fitInside({0, 0, 100, 100}, {48, 24, 1280, 720}), (gfx::Rect{48, 24, 148, 124}));
+}
+
+TEST(WindowRole, OwnerStyleAndClassDecideTheKindOfNativeWindow) {
+  VirtualClock clock;
+  WindowSystem ws(clock, {640, 480});
+  for (const char* name : {"Plain", "tooltips_class32", "#32768"}) {
+    if (ws.findClass(name)) continue;
+    WindowClass cls;
+    cls.name = name;
+    ws.registerClass(std::move(cls));
+  }
+  const Hwnd main = ws.createWindow(0, "Plain", "", WS_OVERLAPPEDWINDOW, {0, 0, 100, 100}, {});
+  struct Case {
+    const char* cls;
+    std::uint32_t exStyle;
+    bool owned;
+    WindowRole role;
+    bool inTaskBar;
+    bool movedOntoScreen;  // and activated
+  };
+  const Case cases[] = {
+      {"Plain", 0, false, WindowRole::Normal, true, true},
+      {"Plain", 0, true, WindowRole::Dialog, false, true},
+      {"Plain", WS_EX_TOOLWINDOW, true, WindowRole::Utility, false, true},
+      {"Plain", WS_EX_TOOLWINDOW, false, WindowRole::Utility, false, true},
+      {"tooltips_class32", WS_EX_TOPMOST, true, WindowRole::Tooltip, false, false},
+      {"#32768", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, true, WindowRole::PopupMenu, false, false},
+  };
+  for (const Case& c : cases) {
+    const Hwnd h = ws.createWindow(c.exStyle, c.cls, "", WS_POPUP, {0, 0, 10, 10}, c.owned ? main : Hwnd());
+    const WindowRole role = windowRoleOf(ws, h);
+    EXPECT_EQ(role, c.role) << c.cls << " " << c.exStyle << " " << c.owned;
+    EXPECT_EQ(inTaskBar(role), c.inTaskBar) << c.cls;
+    EXPECT_EQ(movedOntoScreen(role), c.movedOntoScreen) << c.cls;
+    EXPECT_EQ(takesActivation(role), c.movedOntoScreen) << c.cls;
+  }
 }
 
 // Takes the display variables away for one test.
