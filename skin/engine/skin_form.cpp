@@ -139,6 +139,10 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (l == kSkinCompleteParam && fState == SkinFormState::Attached) CompleteSkinning();
       return 0;
     case kEatenMessage: return 0;
+    case WM_INITMENUPOPUP:
+      // The menu window about to open is skinned by the kind of menu: ours or our system menu.
+      fManager->SetPopupMode(hiWord(WParam(l)) != 0 ? 2 : 1);
+      break;
     case kReplaceScrollbarsMessage:
       if (fControls) fControls->replaceScrollbars(Hwnd::fromParam(w));
       return 0;
