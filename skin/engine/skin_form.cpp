@@ -268,7 +268,7 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       const auto place = ButtonAt(p);
       if (place && fHot && place->index == *fHot) {
         SetHot(place->index, ButtonLook::Hover);
-        RunAction(fSkin->captionButtons[place->index]);
+        RunAction(*place);  // may run the system menu: nothing of ours is used after it
       } else {
         SetHot(std::nullopt, ButtonLook::Normal);
       }
@@ -305,6 +305,11 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (command == SC_MINIMIZE) fMinimised = true, fMaximised = false;
       if (command == SC_MAXIMIZE) fMaximised = true, fMinimised = false;
       if (command == SC_RESTORE) fMaximised = fMinimised = false;
+      if (command == SC_KEYMENU && l == LParam(' ') && fTraits.has(kCapSystemMenu)) {
+        // Alt+Space: the system menu at the client area's top-left.
+        OpenSystemMenu(fWs.clientToScreen(fWindow, {0, 0}));
+        return 0;
+      }
       break;
     }
     case WM_COMMAND: {
@@ -489,7 +494,14 @@ void TSkinForm::PaintFrame(bool captionOnly) {
   }
 }
 
-void TSkinForm::RunAction(const TDataSkinSysButton& button) {
+void TSkinForm::OpenSystemMenu(Point screen) {
+  // The choice arrives as WM_SYSCOMMAND while the menu loop runs; a Close can end the window
+  // and its skinning, so callers use nothing of this object afterwards.
+  fWs.trackSystemMenu(fWindow, screen);
+}
+
+void TSkinForm::RunAction(const CaptionButtonPlace& place) {
+  const TDataSkinSysButton& button = fSkin->captionButtons[place.index];
   switch (button.action) {
     case 0:
       StartTimer(false);
@@ -524,10 +536,12 @@ void TSkinForm::RunAction(const TDataSkinSysButton& button) {
       if (fLastIconClick >= 0 && now - fLastIconClick <= fWs.settings().doubleClickTimeMs()) {
         fLastIconClick = -1;
         fWs.postMessage(fWindow, WM_CLOSE);
-      } else {
-        fLastIconClick = now;
+        break;
       }
-      break;
+      fLastIconClick = now;
+      // The system menu opens under the icon.
+      OpenSystemMenu(fWs.windowRect(fWindow).topLeft() + Point{place.rect.left, place.rect.bottom});
+      return;
     }
     case 4: fWs.postMessage(fWindow, WM_SYSCOMMAND, SC_CONTEXTHELP); break;
     case 7:

@@ -76,7 +76,8 @@ class TSkinForm {
   std::optional<CaptionButtonPlace> ButtonAt(gfx::Point windowPoint);
   gfx::Point ToWindow(wm::LParam screenPoint) const;
   void SetHot(std::optional<std::size_t> index, ButtonLook look);
-  void RunAction(const TDataSkinSysButton& button);
+  void RunAction(const CaptionButtonPlace& place);
+  void OpenSystemMenu(gfx::Point screen);
   void ReadWindowState();
   void BuildIcon();
   void StartTimer(bool run);

@@ -163,5 +163,58 @@ TEST_F(SkinPopupMenuTest, WhileTheManagerIsOffTheMenuKeepsItsOwnLook) {
   EXPECT_NE(seen.window.pixel(1, 1), ExpectedBackground(SkinOf(form), seen.window.size()).pixel(1, 1));
 }
 
+// The system menu of a skinned window: opened by its icon button under the icon, or by
+// Alt+Space at the client area's top-left; skinned; its choice is a system command. Escape
+// first, then Close (closing the main form ends the application).
+class SkinnedSystemMenuTest : public SkinPopupMenuTest {
+ protected:
+  void OpenAndAnswer(bool byIcon) {
+    fw::testing::TTestForm& form = MakeSkinned(true, "", "  OnClose = FormClose\n");
+    const Hwnd h = form.Handle();
+    Wait(300);
+    ASSERT_NE(Skinned(h), nullptr);
+    for (const bool chooseClose : {false, true}) {
+      SCOPED_TRACE(chooseClose ? "Close" : "Escape");
+      std::vector<Rect> menuWindows;
+      std::size_t skinned = 0;
+      std::vector<std::string> entries;
+      host.addStep([&] {
+        for (Hwnd m : ws.openMenuWindows()) {
+          menuWindows.push_back(ws.windowRect(m));
+          const Hmenu shown = Hmenu::fromParam(ws.sendMessage(m, wm::MN_GETHMENU));
+          if (const auto* items = ws.menus().items(shown))
+            for (const wm::MenuItem& item : *items) entries.push_back(item.text);
+        }
+        skinned = Manager().SkinnedPopups().size();
+        if (chooseClose) host.typeText("c");
+        else host.pressKey(wm::VK_ESCAPE);
+      });
+      if (byIcon) {
+        // Our skin's icon button: 16 × 16 at (14, 6).
+        host.click(OnWindow(h, {20, 12}));
+      } else {
+        host.keyDown(wm::VK_MENU);
+        host.keyDown(wm::VK_SPACE);
+        host.typeText(" ");
+        host.keyUp(wm::VK_SPACE);
+        host.keyUp(wm::VK_MENU);
+      }
+      host.processPending();
+      ASSERT_EQ(menuWindows.size(), 1u);
+      EXPECT_EQ(menuWindows[0].topLeft(), byIcon ? OnWindow(h, {14, 22}) : ws.clientToScreen(h, {0, 0}));
+      EXPECT_EQ(skinned, 1u);
+      EXPECT_NE(std::find(entries.begin(), entries.end(), "&Close\tAlt+F4"), entries.end());
+      EXPECT_EQ(ws.isVisible(h), !chooseClose);
+      EXPECT_TRUE(ws.openMenuWindows().empty());
+      EXPECT_TRUE(Manager().SkinnedPopups().empty());
+      Wait(1000);  // past the double-click time, for the next icon click
+    }
+  }
+};
+
+TEST_F(SkinnedSystemMenuTest, TheIconButtonOpensItUnderTheIcon) { OpenAndAnswer(true); }
+
+TEST_F(SkinnedSystemMenuTest, AltSpaceOpensItAtTheClientArea) { OpenAndAnswer(false); }
+
 }  // namespace
 }  // namespace dz::skin::testing
