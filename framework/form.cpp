@@ -24,9 +24,11 @@ const TClassInfo& TCustomForm::StaticClass() {
                            TPosition::poDesigned)
           .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
           .Component<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
-          .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth)
+          .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth, std::nullopt,
+                   props::kExtentRange)
           .StoredIf([](const TCustomForm&) { return false; })
-          .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetFormClientHeight)
+          .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetFormClientHeight, std::nullopt,
+                   props::kExtentRange)
           .StoredIf([](const TCustomForm&) { return false; })
           .Boolean("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible, false)
           .Boolean("ParentFont", &TCustomForm::ParentFont, &TCustomForm::SetParentFont, false)
