@@ -495,9 +495,32 @@ void TSkinForm::PaintFrame(bool captionOnly) {
 }
 
 void TSkinForm::OpenSystemMenu(Point screen) {
+  // While the menu is open a second click on the icon would only cancel it; within the
+  // double-click time it closes the window instead, as a double click on the icon does.
+  WindowSystem& ws = fWs;
+  const std::shared_ptr<Subclass> state = fSubclass;
+  const HookId filter = ws.setHook(WH_MSGFILTER, [state](int code, WParam, LParam l) -> LResult {
+    const auto* m = pointerFromParam<Message>(l);
+    if (code != MSGF_MENU || m == nullptr || state->owner == nullptr) return 0;
+    const bool press = m->message == WM_LBUTTONDOWN || m->message == WM_LBUTTONDBLCLK ||
+                       m->message == WM_NCLBUTTONDOWN || m->message == WM_NCLBUTTONDBLCLK;
+    return press && state->owner->CloseOnSecondIconClick(m->pt) ? 1 : 0;
+  });
   // The choice arrives as WM_SYSCOMMAND while the menu loop runs; a Close can end the window
-  // and its skinning, so callers use nothing of this object afterwards.
-  fWs.trackSystemMenu(fWindow, screen);
+  // and its skinning, so nothing of this object is used afterwards.
+  ws.trackSystemMenu(fWindow, screen);
+  ws.unhook(filter);
+}
+
+bool TSkinForm::CloseOnSecondIconClick(Point screen) {
+  const auto place = ButtonAt(screen - fWs.windowRect(fWindow).topLeft());
+  if (!place || !isIconAction(fSkin->captionButtons[place->index].action)) return false;
+  if (fLastIconClick < 0 || fWs.clock().monotonicMs() - fLastIconClick > fWs.settings().doubleClickTimeMs())
+    return false;
+  fLastIconClick = -1;
+  fWs.endMenu();
+  fWs.postMessage(fWindow, WM_CLOSE);
+  return true;
 }
 
 void TSkinForm::RunAction(const CaptionButtonPlace& place) {
