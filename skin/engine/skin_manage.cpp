@@ -49,6 +49,7 @@ void TSkinManage::Unregister(TSkinData& data) {
   for (auto& form : fForms)
     if (&form->Data() == &data) form->Release();
   std::erase_if(fForms, [&](const auto& f) { return &f->Data() == &data; });
+  std::erase_if(fPopups, [&](const auto& p) { return &p->Data() == &data; });
   std::erase(fData, &data);
   if (fTarget == &data) fTarget = nullptr;
   if (fDefault == &data) {

@@ -29,6 +29,7 @@ class TSkinPopupMenu {
   void Attach();
   void Release();
   wm::Hwnd Handle() const { return fWindow; }
+  TSkinData& Data() const { return *fData; }
 
   // The entries are painted inside the window inset by this much, over the skin's frame.
   static constexpr int kEntryInset = 3;
