@@ -139,6 +139,10 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (l == kSkinCompleteParam && fState == SkinFormState::Attached) CompleteSkinning();
       return 0;
     case kEatenMessage: return 0;
+    case WM_INITMENUPOPUP:
+      // The menu window about to open is skinned by the kind of menu: ours or our system menu.
+      fManager->SetPopupMode(hiWord(WParam(l)) != 0 ? 2 : 1);
+      break;
     case kReplaceScrollbarsMessage:
       if (fControls) fControls->replaceScrollbars(Hwnd::fromParam(w));
       return 0;
@@ -264,7 +268,7 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       const auto place = ButtonAt(p);
       if (place && fHot && place->index == *fHot) {
         SetHot(place->index, ButtonLook::Hover);
-        RunAction(fSkin->captionButtons[place->index]);
+        RunAction(*place);  // may run the system menu: nothing of ours is used after it
       } else {
         SetHot(std::nullopt, ButtonLook::Normal);
       }
@@ -301,6 +305,11 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (command == SC_MINIMIZE) fMinimised = true, fMaximised = false;
       if (command == SC_MAXIMIZE) fMaximised = true, fMinimised = false;
       if (command == SC_RESTORE) fMaximised = fMinimised = false;
+      if (command == SC_KEYMENU && l == LParam(' ') && fTraits.has(kCapSystemMenu)) {
+        // Alt+Space: the system menu at the client area's top-left.
+        OpenSystemMenu(fWs.clientToScreen(fWindow, {0, 0}));
+        return 0;
+      }
       break;
     }
     case WM_COMMAND: {
@@ -485,7 +494,37 @@ void TSkinForm::PaintFrame(bool captionOnly) {
   }
 }
 
-void TSkinForm::RunAction(const TDataSkinSysButton& button) {
+void TSkinForm::OpenSystemMenu(Point screen) {
+  // While the menu is open a second click on the icon would only cancel it; within the
+  // double-click time it closes the window instead, as a double click on the icon does.
+  WindowSystem& ws = fWs;
+  const std::shared_ptr<Subclass> state = fSubclass;
+  const HookId filter = ws.setHook(WH_MSGFILTER, [state](int code, WParam, LParam l) -> LResult {
+    const auto* m = pointerFromParam<Message>(l);
+    if (code != MSGF_MENU || m == nullptr || state->owner == nullptr) return 0;
+    const bool press = m->message == WM_LBUTTONDOWN || m->message == WM_LBUTTONDBLCLK ||
+                       m->message == WM_NCLBUTTONDOWN || m->message == WM_NCLBUTTONDBLCLK;
+    return press && state->owner->CloseOnSecondIconClick(m->pt) ? 1 : 0;
+  });
+  // The choice arrives as WM_SYSCOMMAND while the menu loop runs; a Close can end the window
+  // and its skinning, so nothing of this object is used afterwards.
+  ws.trackSystemMenu(fWindow, screen);
+  ws.unhook(filter);
+}
+
+bool TSkinForm::CloseOnSecondIconClick(Point screen) {
+  const auto place = ButtonAt(screen - fWs.windowRect(fWindow).topLeft());
+  if (!place || !isIconAction(fSkin->captionButtons[place->index].action)) return false;
+  if (fLastIconClick < 0 || fWs.clock().monotonicMs() - fLastIconClick > fWs.settings().doubleClickTimeMs())
+    return false;
+  fLastIconClick = -1;
+  fWs.endMenu();
+  fWs.postMessage(fWindow, WM_CLOSE);
+  return true;
+}
+
+void TSkinForm::RunAction(const CaptionButtonPlace& place) {
+  const TDataSkinSysButton& button = fSkin->captionButtons[place.index];
   switch (button.action) {
     case 0:
       StartTimer(false);
@@ -520,10 +559,12 @@ void TSkinForm::RunAction(const TDataSkinSysButton& button) {
       if (fLastIconClick >= 0 && now - fLastIconClick <= fWs.settings().doubleClickTimeMs()) {
         fLastIconClick = -1;
         fWs.postMessage(fWindow, WM_CLOSE);
-      } else {
-        fLastIconClick = now;
+        break;
       }
-      break;
+      fLastIconClick = now;
+      // The system menu opens under the icon.
+      OpenSystemMenu(fWs.windowRect(fWindow).topLeft() + Point{place.rect.left, place.rect.bottom});
+      return;
     }
     case 4: fWs.postMessage(fWindow, WM_SYSCOMMAND, SC_CONTEXTHELP); break;
     case 7:

@@ -76,7 +76,11 @@ class TSkinForm {
   std::optional<CaptionButtonPlace> ButtonAt(gfx::Point windowPoint);
   gfx::Point ToWindow(wm::LParam screenPoint) const;
   void SetHot(std::optional<std::size_t> index, ButtonLook look);
-  void RunAction(const TDataSkinSysButton& button);
+  void RunAction(const CaptionButtonPlace& place);
+  void OpenSystemMenu(gfx::Point screen);
+  // A click on the icon at `screen` while the system menu is open: closes the window (and the
+  // menu) when it follows the click that opened the menu within the double-click time.
+  bool CloseOnSecondIconClick(gfx::Point screen);
   void ReadWindowState();
   void BuildIcon();
   void StartTimer(bool run);

@@ -6,6 +6,7 @@
 #include "framework/class_builder.h"
 #include "framework/form.h"
 #include "framework/timer.h"
+#include "platform/wm/menu_loop.h"
 #include "skin/engine/skin_data.h"
 #include "skin/engine/skin_messages.h"
 
@@ -48,6 +49,7 @@ void TSkinManage::Unregister(TSkinData& data) {
   for (auto& form : fForms)
     if (&form->Data() == &data) form->Release();
   std::erase_if(fForms, [&](const auto& f) { return &f->Data() == &data; });
+  std::erase_if(fPopups, [&](const auto& p) { return &p->Data() == &data; });
   std::erase(fData, &data);
   if (fTarget == &data) fTarget = nullptr;
   if (fDefault == &data) {
@@ -80,6 +82,7 @@ void TSkinManage::BeforeDestruction() {
     fForms.back()->Release();
     fForms.pop_back();
   }
+  fPopups.clear();
   if (fHook) fApplication.Windows().unhook(*fHook);
   fHook.reset();
   for (TSkinData* d : fData) d->fManager = nullptr;
@@ -96,8 +99,14 @@ LResult TSkinManage::Hook(int code, WParam w, LParam l) {
       case HCBT_CREATEWND: {
         const auto* create = pointerFromParam<CbtCreateWindow>(l);
         if (create && create->createStruct && (create->createStruct->exStyle & WS_EX_MDICHILD)) Admit(window);
+        if (create && create->createStruct && !(create->createStruct->style & WS_CHILD) &&
+            ws.className(window) == kMenuClassName)
+          SkinPopup(window);
         break;
       }
+      case HCBT_DESTROYWND:
+        if (ws.className(window) == kMenuClassName) ReleasePopup(window);
+        break;
       case HCBT_ACTIVATE:
         if (fStartCounter == 0) fStartCounter = 1;
         if (ws.isWindow(window)) Admit(window);
@@ -106,6 +115,33 @@ LResult TSkinManage::Hook(int code, WParam w, LParam l) {
     }
   }
   return fApplication.Windows().callNextHook(self, code, w, l);
+}
+
+void TSkinManage::SkinPopup(Hwnd window) {
+  WindowSystem& ws = fApplication.Windows();
+  // The skin of the menu's owner when it is skinned, else the application's.
+  TSkinData* data = fDefault;
+  if (TSkinForm* owner = SkinFormOf(ws.owner(window))) data = &owner->Data();
+  if (data == nullptr || !data->SkinReady()) return;
+  const TSkinControlTypes controls = data->SkinControls();
+  bool allowed = false;
+  switch (fPopupMode) {
+    case 0: allowed = controls.Contains(TSkinControlType::xcPopupMenu); break;
+    case 1:
+      allowed = controls.Contains(TSkinControlType::xcMainMenu) || controls.Contains(TSkinControlType::xcMenuItem);
+      break;
+    case 2: allowed = controls.Contains(TSkinControlType::xcSystemMenu); break;
+    default: break;
+  }
+  if (!allowed) return;
+  fPopups.push_back(std::make_unique<TSkinPopupMenu>(*this, *data, ws, window));
+  fPopups.back()->Attach();
+}
+
+void TSkinManage::ReleasePopup(Hwnd window) {
+  std::erase_if(fPopups, [&](const std::unique_ptr<TSkinPopupMenu>& p) { return p->Handle() == window; });
+  const std::vector<Hwnd> open = fApplication.Windows().openMenuWindows();
+  if (std::none_of(open.begin(), open.end(), [&](Hwnd h) { return h != window; })) fPopupMode = 0;
 }
 
 void TSkinManage::RequestAction(SkinAction action, TSkinData* target, int delayMs) {

@@ -12,6 +12,7 @@
 #include "platform/wm/hooks.h"
 #include "skin/engine/admission.h"
 #include "skin/engine/skin_form.h"
+#include "skin/engine/skin_popup_menu.h"
 
 namespace dz::fw {
 class TApplication;
@@ -64,6 +65,13 @@ class TSkinManage : public fw::TComponent {
   // Drops the entries whose window is gone or whose skinning has finished.
   void DropDeadEntries();
 
+  // Which kind of menu opens next: 0 a popup of a window that is not skinned, 1 a skinned
+  // window's menu, 2 a skinned window's system menu. Back to 0 when the last menu closes.
+  int PopupMode() const { return fPopupMode; }
+  void SetPopupMode(int mode) { fPopupMode = mode; }
+  // The skinnings of the open popup menu windows.
+  const std::vector<std::unique_ptr<TSkinPopupMenu>>& SkinnedPopups() const { return fPopups; }
+
   void Notification(fw::TComponent* component, fw::TOperation operation) override;
 
  protected:
@@ -72,6 +80,9 @@ class TSkinManage : public fw::TComponent {
  private:
   wm::LResult Hook(int code, wm::WParam w, wm::LParam l);
   void SkinAll();
+  // A popup menu window being created is skinned when its kind of menu is skinned.
+  void SkinPopup(wm::Hwnd window);
+  void ReleasePopup(wm::Hwnd window);
   void UnskinAll();
   void Refresh(TSkinData& target);
   WindowFacts FactsOf(wm::Hwnd window, fw::TCustomForm*& form) const;
@@ -86,6 +97,8 @@ class TSkinManage : public fw::TComponent {
   bool fScanningAll = false;
   int fStartCounter = 0;
   std::vector<std::unique_ptr<TSkinForm>> fForms;
+  std::vector<std::unique_ptr<TSkinPopupMenu>> fPopups;
+  int fPopupMode = 0;
   std::vector<TSkinData*> fData;
   TSkinData* fDefault = nullptr;
   std::optional<wm::HookId> fHook;

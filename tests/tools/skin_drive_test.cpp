@@ -53,6 +53,14 @@ TEST_F(SkinDriveTest, HoveringTheCloseButtonChangesItsPixels) {
   EXPECT_EQ(FileBytes(before), FileBytes(away));
 }
 
+TEST_F(SkinDriveTest, TheIconAndAltSpaceOpenTheSystemMenuWhoseCloseHidesTheTicket) {
+  const std::string kSystemMenu = "menu: [Restore]|Move|Size|Minimize|Maximize|-|Close";
+  EXPECT_THAT(Run("click frm_main @20,12\nprint menu\nkey Escape\nprint menu\nclick frm_main.btn_buy1\n"
+                  "key Alt+Space\nprint menu\nchoose Close\nprint frm_trade:rect\nprint frm_main:frame\n"),
+              ElementsAre(kSystemMenu, "menu: none", "menu: [Restore]|Move|[Size]|[Minimize]|[Maximize]|-|Close", "frm_trade:rect: hidden",
+                          "frm_main:frame: skinned 5 33 6 5"));
+}
+
 TEST_F(SkinDriveTest, ClickingTheTicketsCloseButtonHidesTheTicket) {
   EXPECT_THAT(Run("click frm_main.btn_buy1\nprint frm_trade:rect\nclick frm_trade @313,14\nprint frm_trade:rect\n"),
               ElementsAre(HasSubstr("client 316 180"), "frm_trade:rect: hidden"));

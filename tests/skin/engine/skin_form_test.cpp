@@ -133,9 +133,15 @@ TEST_F(SkinTest, LeavingTheButtonGivesBackItsNormalLook) {
 TEST_F(SkinTest, DoubleClickOnTheIconClosesTheForm) {
   fw::testing::TTestForm& form = MakeSkinned(true, "", "  OnClose = FormClose\n");
   const Hwnd h = form.Handle();
-  // Our skin's icon button: 16 × 16 at (14, 6).
+  // Our skin's icon button: 16 × 16 at (14, 6). One click opens the system menu.
+  std::size_t menusOpen = 0;
+  host.addStep([&] {
+    menusOpen = ws.openMenuWindows().size();
+    host.pressKey(wm::VK_ESCAPE);
+  });
   host.click(OnWindow(h, {20, 12}));
   host.processPending();
+  EXPECT_EQ(menusOpen, 1u);
   EXPECT_TRUE(ws.isVisible(h));
   Wait(1000);
   host.doubleClick(OnWindow(h, {20, 12}));
