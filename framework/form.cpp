@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "framework/class_builder.h"
 #include "framework/layout_reader.h"
+#include "framework/menus.h"
 #include "platform/wm/frame_layout.h"
 
 namespace dz::fw {
@@ -24,6 +25,7 @@ const TClassInfo& TCustomForm::StaticClass() {
                            TPosition::poDesigned)
           .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
           .Component<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+          .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
           .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth)
           .StoredIf([](const TCustomForm&) { return false; })
           .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetFormClientHeight)
@@ -46,7 +48,7 @@ const TClassInfo& TCustomForm::StaticClass() {
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = ClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
                                      .Publish({"Caption", "Color", "Font", "ParentFont", "Enabled", "BorderStyle",
-                                               "FormStyle", "Position", "KeyPreview", "ActiveControl", "ClientWidth",
+                                               "FormStyle", "Position", "KeyPreview", "ActiveControl", "Menu", "ClientWidth",
                                                "ClientHeight", "Visible", "ShowHint", "OnCreate", "OnDestroy", "OnShow",
                                                "OnHide", "OnActivate", "OnDeactivate", "OnPaint", "OnClose",
                                                "OnCloseQuery", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseUp",
@@ -371,6 +373,12 @@ void TCustomForm::WndProc(TMessage& m) {
       }
       Broadcast(m);
       return;
+    case wm::WM_COMMAND:
+      // A menu command: no control window, notification code 0.
+      if (m.LParam == 0 && wm::hiWord(m.WParam) == 0 && fMenu != nullptr && fMenu->DispatchCommand(wm::loWord(m.WParam))) {
+        return;
+      }
+      break;
     case CM_FOCUSCHANGED: {
       TMessage copy = m;
       Broadcast(copy);
@@ -386,10 +394,45 @@ void TCustomForm::GetChildren(const std::function<void(TComponent&)>& proc, cons
   TWinControl::GetChildren(proc, root);
 }
 
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == fMenu) return;
+  if (menu != nullptr && menu->fForm != nullptr && menu->fForm != this) {
+    throw EInvalidOperation("Menu '" + menu->Name() + "' is already the menu of form '" + menu->fForm->Name() + "'");
+  }
+  if (fMenu != nullptr) {
+    fMenu->fForm = nullptr;
+    RemoveFreeNotification(fMenu);
+  }
+  fMenu = menu;
+  if (fMenu != nullptr) {
+    fMenu->fForm = this;
+    FreeNotification(fMenu);
+  }
+  MenuChanged();
+}
+
+void TCustomForm::InitializeWindow() {
+  TWinControl::InitializeWindow();
+  if (fMenu != nullptr) Windows().setMenu(Handle(), fMenu->Handle(Windows()));
+}
+
+void TCustomForm::MenuChanged() {
+  if (IsDestroying()) return;
+  if (HandleAllocated()) {
+    Windows().setMenu(Handle(), fMenu != nullptr ? fMenu->Handle(Windows()) : wm::Hmenu());
+    Windows().drawMenuBar(Handle());
+  }
+  Perform(CM_MENUCHANGED);
+}
+
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove) {
     fBindings.fields.Forget(component);
     if (component == fActiveControl) fActiveControl = nullptr;
+    if (component == fMenu) {
+      fMenu = nullptr;
+      MenuChanged();
+    }
   }
   TWinControl::Notification(component, operation);
 }
