@@ -5,6 +5,7 @@
 #include "framework/layout_reader.h"
 #include "framework/menus.h"
 #include "platform/wm/frame_layout.h"
+#include "platform/wm/window_dc.h"
 
 namespace dz::fw {
 
@@ -379,6 +380,20 @@ void TCustomForm::WndProc(TMessage& m) {
         return;
       }
       break;
+    case wm::WM_MEASUREITEM:
+      if (auto* measure = wm::pointerFromParam<wm::MeasureItemStruct>(m.LParam); measure && measure->ctlType == wm::ODT_MENU) {
+        MeasureMenuItem(*measure);
+        m.Result = 1;
+        return;
+      }
+      break;
+    case wm::WM_DRAWITEM:
+      if (auto* draw = wm::pointerFromParam<wm::DrawItemStruct>(m.LParam); draw && draw->ctlType == wm::ODT_MENU) {
+        DrawMenuItem(*draw);
+        m.Result = 1;
+        return;
+      }
+      break;
     case CM_FOCUSCHANGED: {
       TMessage copy = m;
       Broadcast(copy);
@@ -423,6 +438,35 @@ void TCustomForm::MenuChanged() {
     Windows().drawMenuBar(Handle());
   }
   Perform(CM_MENUCHANGED);
+}
+
+TMenuItem* TCustomForm::OwnerDrawnItem(std::uintptr_t data) const {
+  // The value comes with a message anyone may send: it names an item only when one of the
+  // form's menus has that item.
+  const auto* item = reinterpret_cast<const TMenuItem*>(data);
+  for (TComponent* c : ComponentList()) {
+    if (auto* menu = As<TMenu>(c); menu != nullptr && menu->ContainsItem(item)) return const_cast<TMenuItem*>(item);
+  }
+  return nullptr;
+}
+
+void TCustomForm::MeasureMenuItem(wm::MeasureItemStruct& measure) {
+  TMenuItem* item = OwnerDrawnItem(measure.itemData);
+  if (item == nullptr) return;
+  wm::WindowDc dc = Windows().getDC(Handle());
+  TCanvas canvas;
+  canvas.SetHandle(&dc.dc());
+  canvas.Font().Assign(Font());
+  item->MeasureItem(canvas, measure.itemWidth, measure.itemHeight);
+}
+
+void TCustomForm::DrawMenuItem(wm::DrawItemStruct& draw) {
+  TMenuItem* item = OwnerDrawnItem(draw.itemData);
+  if (item == nullptr || draw.dc == nullptr) return;
+  TCanvas canvas;
+  canvas.SetHandle(draw.dc);
+  canvas.Font().Assign(Font());
+  item->DrawItem(canvas, draw.rect, (draw.itemState & wm::ODS_SELECTED) != 0);
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

@@ -17,6 +17,7 @@ namespace dz::fw {
 
 class TApplication;
 class TMainMenu;
+class TMenuItem;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 extern const EnumInfo kFormBorderStyleInfo;
@@ -132,6 +133,10 @@ class TCustomForm : public TWinControl {
   friend class TWinControl;
   friend class TMainMenu;
   void MenuChanged();
+  // The item of one of the form's menus that an owner-drawn entry carries, or null.
+  TMenuItem* OwnerDrawnItem(std::uintptr_t data) const;
+  void MeasureMenuItem(wm::MeasureItemStruct& measure);
+  void DrawMenuItem(wm::DrawItemStruct& draw);
   void WindowStyles(std::uint32_t& style, std::uint32_t& exStyle) const;
   Rect PositionedBounds() const;
   void FocusChanged(TWinControl* control);

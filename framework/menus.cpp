@@ -4,6 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/class_builder.h"
+#include "framework/colors.h"
 #include "framework/errors.h"
 #include "framework/form.h"
 #include "platform/wm/menu_loop.h"
@@ -90,6 +91,31 @@ void TMenuItem::Changed() {
 
 void TMenuItem::Click() {
   if (fEnabled) OnClick(this);
+}
+
+void TMenuItem::MeasureItem(TCanvas& canvas, int& width, int& height) {
+  if (OnMeasureItem) {
+    OnMeasureItem(this, canvas, width, height);
+    return;
+  }
+  const wm::MenuText text = wm::splitMenuText(fCaption);
+  const gfx::Size label = canvas.TextExtent(text.label);
+  const int gap = fShortCut.empty() ? 0 : 2 * label.height + canvas.TextWidth(fShortCut);
+  width = std::max(width, label.width + gap + 2 * label.height);
+  height = std::max(height, label.height + 4);
+}
+
+void TMenuItem::DrawItem(TCanvas& canvas, const Rect& rect, bool selected) {
+  if (OnDrawItem) {
+    OnDrawItem(this, canvas, rect, selected);
+    return;
+  }
+  canvas.Brush().SetColor(selected ? clHighlight : clBtnFace);
+  canvas.FillRect(rect);
+  canvas.Font().SetColor(!fEnabled ? clGrayText : selected ? clHighlightText : clBtnText);
+  const wm::MenuText text = wm::splitMenuText(fCaption);
+  const int h = canvas.TextHeight(text.label);
+  canvas.TextOut(rect.left + h, rect.top + (rect.height() - h) / 2, text.label);
 }
 
 TComponent* TMenuItem::GetParentComponent() const {
@@ -195,6 +221,15 @@ static TMenuItem* FindIn(const TMenuItem& parent, unsigned command) {
 }
 
 TMenuItem* TMenu::FindItem(unsigned command) const { return command == 0 ? nullptr : FindIn(*fItems, command); }
+
+static bool Contains(const TMenuItem& parent, const TMenuItem* target) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    if (parent.Items(i) == target || Contains(*parent.Items(i), target)) return true;
+  }
+  return false;
+}
+
+bool TMenu::ContainsItem(const TMenuItem* item) const { return Contains(*fItems, item); }
 
 bool TMenu::DispatchCommand(unsigned command) {
   TMenuItem* item = FindItem(command);

@@ -74,6 +74,10 @@ class TMenuItem : public TComponent {
   TEvent<TObject*, TCanvas&, Rect, bool> OnDrawItem;
 
   virtual void Click();
+  // Owner-drawing: the default measures the caption and shortcut, the default drawing fills
+  // the entry and writes the caption; the handlers above take over.
+  void MeasureItem(TCanvas& canvas, int& width, int& height);
+  void DrawItem(TCanvas& canvas, const Rect& rect, bool selected);
 
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
@@ -116,6 +120,8 @@ class TMenu : public TComponent {
   wm::Hmenu Handle(wm::WindowSystem& ws);
   // The item with that command id, or null.
   TMenuItem* FindItem(unsigned command) const;
+  // The item is one of this menu's (at any depth).
+  bool ContainsItem(const TMenuItem* item) const;
   // Runs the OnClick of the item with that command id; false when there is none.
   bool DispatchCommand(unsigned command);
 

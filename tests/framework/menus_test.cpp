@@ -252,6 +252,58 @@ TEST_F(Menus, FreeingTheMenuLeavesTheFormWithoutOne) {
   EXPECT_FALSE(ws.inMenuLoop());
 }
 
+TEST_F(Menus, AnOwnerDrawnMenuIsMeasuredAndDrawnThroughItsItems) {
+  auto& menu = Get<TPopupMenu>(*form, "pmEdit");
+  auto& copy = Get<TMenuItem>(*form, "miCopy");
+  menu.SetOwnerDraw(true);
+  const wm::Hmenu handle = menu.Handle(ws);
+  for (const wm::MenuItem& item : *ws.menus().items(handle)) EXPECT_TRUE(item.flags & wm::MF_OWNERDRAW);
+  copy.OnMeasureItem = [](TObject*, TCanvas&, int& width, int& height) {
+    width = 150;
+    height = 30;
+  };
+  std::vector<bool> drawnSelected;
+  copy.OnDrawItem = [&](TObject*, TCanvas& canvas, Rect r, bool selected) {
+    drawnSelected.push_back(selected);
+    canvas.Brush().SetColor(clRed);
+    canvas.FillRect(r);
+  };
+  const gfx::Pixel highlight = ws.settings().colors().pixel(gfx::SystemColor::Highlight);
+  host.addStep([&] {
+    const wm::Hwnd open = ws.openMenuWindows().back();
+    const gfx::Rect first = *ws.menuItemRect(open, 0);
+    EXPECT_EQ(first.height(), 30);
+    EXPECT_GE(first.width(), 150);
+    EXPECT_EQ(host.screenshot().pixel(first.left + 5, first.top + 5) | 0xFF000000u, gfx::makePixel(255, 0, 0));
+    // Paste is drawn by the default drawing: selected, it fills with the highlight colour.
+    host.pressKey(wm::VK_UP);
+  });
+  host.addStep([&] {
+    const gfx::Rect second = *ws.menuItemRect(ws.openMenuWindows().back(), 1);
+    EXPECT_EQ(host.screenshot().pixel(second.left + 2, second.top + 2) | 0xFF000000u, highlight);
+    host.pressKey(wm::VK_UP);
+  });
+  host.addStep(Key(wm::VK_RETURN));
+  menu.Popup(300, 200);
+  host.processPending();
+  EXPECT_EQ(form->calls, (std::vector<std::string>{"click miCopy"}));
+  ASSERT_FALSE(drawnSelected.empty());
+  EXPECT_FALSE(drawnSelected.front());
+  EXPECT_TRUE(drawnSelected.back()) << "Copy was selected last";
+  // Switched off, the entries are the window system's own again.
+  menu.SetOwnerDraw(false);
+  for (const wm::MenuItem& item : *ws.menus().items(menu.Handle(ws))) EXPECT_FALSE(item.flags & wm::MF_OWNERDRAW);
+}
+
+TEST_F(Menus, AnOwnerDrawMessageAboutAnUnknownItemIsIgnored) {
+  wm::MeasureItemStruct measure;
+  measure.itemData = 0x1234;  // no item of the form's menus
+  measure.itemHeight = 18;
+  form->Perform(wm::WM_MEASUREITEM, 0, wm::pointerToLParam(&measure));
+  EXPECT_EQ(measure.itemWidth, 0);
+  EXPECT_EQ(measure.itemHeight, 18);
+}
+
 TEST_F(Menus, BadItemTreesAreRefused) {
   auto& file = Get<TMenuItem>(*form, "miFile");
   auto& open = Get<TMenuItem>(*form, "miOpen");
