@@ -53,8 +53,9 @@ class ClassBuilder {
   }
 
   template <class G, class S>
-  ClassBuilder& Integer(std::string name, G get, S set, std::optional<int> defaultValue = std::nullopt) {
-    return Scalar(std::move(name), props::IntegerTraits{}, get, set, defaultValue);
+  ClassBuilder& Integer(std::string name, G get, S set, std::optional<int> defaultValue = std::nullopt,
+                        props::IntegerRange range = {}) {
+    return Scalar(std::move(name), props::IntegerTraits{range}, get, set, defaultValue);
   }
   template <class G, class S>
   ClassBuilder& Float(std::string name, G get, S set, std::optional<double> defaultValue = std::nullopt) {

@@ -18,10 +18,10 @@ const EnumInfo kAlignmentInfo{"TAlignment", {"taLeftJustify", "taRightJustify", 
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info =
       ClassBuilder<TControl>("TControl", TComponent::StaticClass())
-          .Integer("Left", &TControl::Left, &TControl::SetLeft)
-          .Integer("Top", &TControl::Top, &TControl::SetTop)
-          .Integer("Width", &TControl::Width, &TControl::SetWidth)
-          .Integer("Height", &TControl::Height, &TControl::SetHeight)
+          .Integer("Left", &TControl::Left, &TControl::SetLeft, std::nullopt, props::kCoordinateRange)
+          .Integer("Top", &TControl::Top, &TControl::SetTop, std::nullopt, props::kCoordinateRange)
+          .Integer("Width", &TControl::Width, &TControl::SetWidth, std::nullopt, props::kExtentRange)
+          .Integer("Height", &TControl::Height, &TControl::SetHeight, std::nullopt, props::kExtentRange)
           .String("Hint", &TControl::Hint, &TControl::SetHint)
           .Enum<TCursor>("Cursor", kCursorInfo, &TControl::Cursor, &TControl::SetCursor, TCursor::crDefault)
           .Component<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
@@ -38,9 +38,10 @@ const TClassInfo& TControl::StaticClass() {
           .Object("Font", [](TControl& c) -> TFont& { return c.Font(); })
           .StoredIf([](const TControl& c) { return !c.ParentFont(); })
           .Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false)
-          .Integer("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth)
+          .Integer("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth, std::nullopt, props::kExtentRange)
           .StoredIf([](const TControl&) { return false; })
-          .Integer("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight)
+          .Integer("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight, std::nullopt,
+                   props::kExtentRange)
           .StoredIf([](const TControl&) { return false; })
           .Event("OnClick", &TControl::OnClick)
           .Event("OnDblClick", &TControl::OnDblClick)

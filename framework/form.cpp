@@ -27,9 +27,11 @@ const TClassInfo& TCustomForm::StaticClass() {
           .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
           .Component<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
           .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
-          .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth)
+          .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth, std::nullopt,
+                   props::kExtentRange)
           .StoredIf([](const TCustomForm&) { return false; })
-          .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetFormClientHeight)
+          .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetFormClientHeight, std::nullopt,
+                   props::kExtentRange)
           .StoredIf([](const TCustomForm&) { return false; })
           .Boolean("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible, false)
           .Boolean("ParentFont", &TCustomForm::ParentFont, &TCustomForm::SetParentFont, false)

@@ -49,7 +49,7 @@ const TClassInfo& TSplitter::StaticClass() {
                                      .Publish({"Color", "ParentColor"})
                                      .Enum<TAlign>("Align", kAlignInfo, &TSplitter::Align, &TSplitter::SetAlign,
                                                    TAlign::alLeft)
-                                     .Integer("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize, 30)
+                                     .Integer("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize, 30, props::kExtentRange)
                                      .Event("OnMoved", &TSplitter::OnMoved)
                                      .Build();
   return info;

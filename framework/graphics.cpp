@@ -19,10 +19,10 @@ const TClassInfo& TFont::StaticClass() {
   static const TClassInfo info =
       ClassBuilder<TFont>("TFont", TPersistent::StaticClass())
           .Color("Color", &TFont::Color, &TFont::SetColor, clWindowText)
-          .Integer("Height", &TFont::Height, &TFont::SetHeight, kDefaultHeight)
+          .Integer("Height", &TFont::Height, &TFont::SetHeight, kDefaultHeight, props::kFontHeightRange)
           .String("Name", &TFont::Name, &TFont::SetName, std::string(kDefaultName))
           .Set<TFontStyle>("Style", kFontStyleInfo, &TFont::Style, &TFont::SetStyle, TFontStyles{})
-          .Integer("Size", &TFont::Size, &TFont::SetSize)
+          .Integer("Size", &TFont::Size, &TFont::SetSize, std::nullopt, props::kFontHeightRange)
           .StoredIf([](const TFont&) { return false; })  // Height holds it
           .Build();
   return info;
@@ -75,7 +75,7 @@ const TClassInfo& TPen::StaticClass() {
           .Color("Color", &TPen::Color, &TPen::SetColor, clBlack)
           .Enum<TPenMode>("Mode", kPenModeInfo, &TPen::Mode, &TPen::SetMode, TPenMode::pmCopy)
           .Enum<TPenStyle>("Style", kPenStyleInfo, &TPen::Style, &TPen::SetStyle, TPenStyle::psSolid)
-          .Integer("Width", &TPen::Width, &TPen::SetWidth, 1)
+          .Integer("Width", &TPen::Width, &TPen::SetWidth, 1, props::kExtentRange)
           .Build();
   return info;
 }

@@ -14,7 +14,7 @@ const TClassInfo& TListColumn::StaticClass() {
           .Enum<TAlignment>("Alignment", kAlignmentInfo, &TListColumn::Alignment, &TListColumn::SetAlignment,
                             TAlignment::taLeftJustify)
           .String("Caption", &TListColumn::Caption, &TListColumn::SetCaption)
-          .Integer("Width", &TListColumn::Width, &TListColumn::SetWidth, 50)
+          .Integer("Width", &TListColumn::Width, &TListColumn::SetWidth, 50, props::kExtentRange)
           .Build();
   return info;
 }

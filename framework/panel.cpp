@@ -20,8 +20,8 @@ const TClassInfo& TCustomPanel::StaticClass() {
                            TBevelCut::bvNone)
           .Enum<TBevelCut>("BevelOuter", kBevelCutInfo, &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter,
                            TBevelCut::bvRaised)
-          .Integer("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1)
-          .Integer("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0)
+          .Integer("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1, props::kExtentRange)
+          .Integer("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0, props::kExtentRange)
           .Enum<TBorderStyle>("BorderStyle", kBorderStyleInfo, &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle,
                               TBorderStyle::bsNone)
           .Build();

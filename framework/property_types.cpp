@@ -78,13 +78,20 @@ void ThrowWrongKind(const char* expected, const LayoutValue& found) {
 // ---- integers
 
 std::string IntegerTraits::ToText(int v) const { return std::to_string(v); }
-int IntegerTraits::FromText(std::string_view text) const { return StrToInt(text); }
+namespace {
+int InRange(std::int64_t v, IntegerRange range) {
+  if (v < INT_MIN || v > INT_MAX) throw EPropertyError(std::to_string(v) + " is out of the integer range");
+  if (v < range.min || v > range.max) {
+    throw EPropertyError(std::to_string(v) + " is outside " + std::to_string(range.min) + ".." + std::to_string(range.max));
+  }
+  return int(v);
+}
+}  // namespace
+
+int IntegerTraits::FromText(std::string_view text) const { return InRange(StrToInt(text), range); }
 int IntegerTraits::FromValue(const LayoutValue& v) const {
   if (v.kind != LayoutValue::Kind::Integer) ThrowWrongKind("an integer", v);
-  if (v.integer < INT_MIN || v.integer > INT_MAX) {
-    throw EPropertyError(std::to_string(v.integer) + " is out of the integer range");
-  }
-  return int(v.integer);
+  return InRange(v.integer, range);
 }
 LayoutValue IntegerTraits::ToValue(int v) const { return LayoutValue::Integer(v); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The property kinds as templates over the class that has them. Class builders
 // (class_builder.h) make these; nothing else needs to name them.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "framework/component.h"
 #include "framework/events.h"
 #include "framework/property.h"
+#include "platform/wm/window_record.h"
 
 namespace dz::fw {
 
@@ -28,9 +30,21 @@ namespace props {
 
 // ---- how each scalar kind converts (property_types.cpp)
 
+// The values an integer property accepts from a layout or a text; others are refused.
+struct IntegerRange {
+  int min = INT_MIN;
+  int max = INT_MAX;
+};
+
+// What a layout may give as a place, a size and a font height: what a window can hold.
+inline constexpr IntegerRange kCoordinateRange{-wm::kMaxWindowCoordinate, wm::kMaxWindowCoordinate};
+inline constexpr IntegerRange kExtentRange{0, wm::kMaxWindowExtent};
+inline constexpr IntegerRange kFontHeightRange{-wm::kMaxWindowExtent, wm::kMaxWindowExtent};
+
 struct IntegerTraits {
   using Type = int;
   static constexpr TPropKind kKind = TPropKind::Integer;
+  IntegerRange range;
   std::string ToText(int v) const;
   int FromText(std::string_view text) const;
   int FromValue(const LayoutValue& v) const;

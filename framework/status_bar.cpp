@@ -16,7 +16,7 @@ const TClassInfo& TStatusPanel::StaticClass() {
           .Enum<TStatusPanelBevel>("Bevel", kStatusPanelBevelInfo, &TStatusPanel::Bevel, &TStatusPanel::SetBevel,
                                    TStatusPanelBevel::pbLowered)
           .String("Text", &TStatusPanel::Text, &TStatusPanel::SetText)
-          .Integer("Width", &TStatusPanel::Width, &TStatusPanel::SetWidth, 50)
+          .Integer("Width", &TStatusPanel::Width, &TStatusPanel::SetWidth, 50, props::kExtentRange)
           .Build();
   return info;
 }

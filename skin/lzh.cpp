@@ -84,10 +84,15 @@ namespace {
 // Most significant bit first; past the end of the input every bit is zero.
 class BitReader {
  public:
-  explicit BitReader(std::span<const std::uint8_t> in) : p_(in.data()), end_(in.data() + in.size()) {}
+  explicit BitReader(std::span<const std::uint8_t> in)
+      : p_(in.data()), end_(in.data() + in.size()), inputBits_(std::uint64_t(in.size()) * 8) {}
+
+  // Whether more bits were taken than the input holds.
+  bool overran() const { return taken_ > inputBits_; }
 
   // 1 to 16 bits.
   unsigned bits(int n) {
+    taken_ += std::uint64_t(n);
     if (count_ < n) refill();
     const unsigned v = unsigned(buf_ >> (64 - n));
     buf_ <<= n;
@@ -102,6 +107,7 @@ class BitReader {
     return buf_;
   }
   void skip(int n) {
+    taken_ += std::uint64_t(n);
     buf_ <<= n;
     count_ -= n;
   }
@@ -134,6 +140,8 @@ class BitReader {
 
   const std::uint8_t* p_;
   const std::uint8_t* end_;
+  std::uint64_t inputBits_;
+  std::uint64_t taken_ = 0;
   std::uint64_t buf_ = 0;
   int count_ = 0;  // valid bits at the top of buf_
 };
@@ -165,7 +173,7 @@ unsigned decodePosition(BitReader& in) {
 }  // namespace
 }  // namespace lzh
 
-std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream, std::size_t size) {
+std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream, std::size_t size, bool* truncated) {
   using namespace lzh;
   // The output is preceded by the ring's starting state, so that a match can always be copied
   // from the output itself: a match reaches at most kRingSize bytes back, into bytes that were
@@ -195,10 +203,13 @@ std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream,
     }
   }
   out.erase(out.begin(), out.begin() + kRingSize);
+  if (truncated) *truncated = in.overran();
   return out;
 }
 
-std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file, std::int64_t maxSize) {
+namespace {
+
+std::vector<std::uint8_t> decompressFile(std::span<const std::uint8_t> file, std::int64_t maxSize, bool* truncated) {
   if (file.size() < 4)
     throw ElzhException("LZH : skin file of " + std::to_string(file.size()) +
                         " bytes is shorter than its 4-byte size field");
@@ -208,10 +219,25 @@ std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file,
     throw ElzhException("LZH : announced size " + std::to_string(size) + " is outside 0.." +
                         std::to_string(maxSize) + " bytes");
   try {
-    return TLZH::decompress(file.subspan(4), std::size_t(size));
+    return TLZH::decompress(file.subspan(4), std::size_t(size), truncated);
   } catch (const std::bad_alloc&) {
     throw ElzhException("LZH : Cannot get memory for dictionary tables");
   }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file, std::int64_t maxSize) {
+  return decompressFile(file, maxSize, nullptr);
+}
+
+std::vector<std::uint8_t> decompressWholeSkinFile(std::span<const std::uint8_t> file) {
+  bool truncated = false;
+  std::vector<std::uint8_t> out = decompressFile(file, kMaxDecompressedSize, &truncated);
+  if (truncated)
+    throw ElzhException("LZH : damaged skin file: its " + std::to_string(file.size() - 4) +
+                        "-byte stream ends before the " + std::to_string(out.size()) + " bytes it announces");
+  return out;
 }
 
 std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data) {

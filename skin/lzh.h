@@ -19,7 +19,9 @@ class TLZH {
  public:
   // Exactly `size` bytes decoded from `stream`; bits past the end of the stream read as zero,
   // so a truncated stream still yields `size` bytes.
-  static std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> stream, std::size_t size);
+  // `truncated`, when given, tells whether that needed bits past the end: the stream was cut.
+  static std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> stream, std::size_t size,
+                                              bool* truncated = nullptr);
   // The bit stream of `data` (without the size field).
   static std::vector<std::uint8_t> compress(std::span<const std::uint8_t> data);
   // The same from a stream to a stream, reading and writing in small chunks: the encoder's
@@ -31,6 +33,9 @@ class TLZH {
 // the file is shorter than the size field or the announced size is negative or above maxSize.
 std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file,
                                              std::int64_t maxSize = kMaxDecompressedSize);
+// The same, for a file that must be whole: a stream that ends before the announced size was
+// produced is refused with ElzhException naming the file damaged.
+std::vector<std::uint8_t> decompressWholeSkinFile(std::span<const std::uint8_t> file);
 // The skin file of `data`. Throws ElzhException above kMaxDecompressedSize.
 std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data);
 

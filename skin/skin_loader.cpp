@@ -1,9 +1,11 @@
 #include "skin/skin_loader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/gfx/bmp.h"
+#include "platform/gfx/utf8.h"
 #include "skin/skin_error.h"
 #include "skin/skin_image.h"
 #include "skin/skin_ini.h"
@@ -120,6 +122,10 @@ Bitmap builtinTrackBitmap(bool vertical) {
   return b;
 }
 
+// The largest margin, offset or frame count a description may give: as much as a window can be
+// wide, so that no sum of them in screen geometry comes near the limits of int.
+constexpr int kMaxMeasure = 16384;
+
 // round(num / den) for den > 0, halves to even.
 int roundHalfEven(int num, int den) {
   const int q = num / den, r = num % den;
@@ -129,8 +135,9 @@ int roundHalfEven(int num, int den) {
 
 class SkinBuilder {
  public:
-  SkinBuilder(const TSkinReader& archive, const TQuickIni& ini, const SkinEnvironment& env)
-      : archive_(archive), ini_(ini), env_(env) {}
+  SkinBuilder(const TSkinReader& archive, std::string_view descriptionName, const TQuickIni& ini,
+              const SkinEnvironment& env)
+      : archive_(archive), descriptionName_(descriptionName), ini_(ini), env_(env) {}
 
   SkinElements build() {
     s_.sectionNames = ini_.sectionNames();
@@ -156,6 +163,29 @@ class SkinBuilder {
     return ini_.readInteger(section, key, def);
   }
 
+  // A number that places or sizes something on the screen: one beyond what a window can hold
+  // is refused, naming the description, the key and the value.
+  int measure(std::string_view section, std::string_view key, int def, int min, int max) const {
+    const int v = integer(section, key, def);
+    if (v < min || v > max)
+      throw SkinError("Skin description \"" + gfx::printableText(descriptionName_) + "\": [" +
+                      gfx::printableText(section) + "] " + gfx::printableText(key) + " = " +
+                      gfx::printableText(ini_.readString(section, key, "")) + " is outside " + std::to_string(min) +
+                      ".." + std::to_string(max));
+    return v;
+  }
+  // A margin, an offset or a frame count: up to kMaxMeasure, negative ones as given.
+  int extent(std::string_view section, std::string_view key, int def) const {
+    return measure(section, key, def, std::numeric_limits<int>::min(), kMaxMeasure);
+  }
+  // A margin: negative ones count as 0.
+  int margin(std::string_view section, std::string_view key, int def) const {
+    return std::max(0, extent(section, key, def));
+  }
+  int offset(std::string_view section, std::string_view key, int def) const {
+    return measure(section, key, def, -kMaxMeasure, kMaxMeasure);
+  }
+
   // The entry named by a description value: its file-name part after the last backslash;
   // nothing unless it ends in ".bmp" (exactly) and the archive has it.
   Bitmap loadBitmap(std::string_view value) const {
@@ -168,7 +198,7 @@ class SkinBuilder {
     try {
       return gfx::decodeBmp(body);
     } catch (const gfx::ImageError& e) {
-      throw SkinError("Skin bitmap \"" + asciiLower(file) + "\" cannot be read: " + e.what());
+      throw SkinError("Skin bitmap \"" + gfx::printableText(asciiLower(file)) + "\" cannot be read: " + e.what());
     }
   }
 
@@ -189,10 +219,10 @@ class SkinBuilder {
     o.name = std::string(section);
     o.bitmap = bitmapOf(section, imageKey);
     o.style = integer(section, "Style", 0);
-    o.leftWidth = std::max(0, integer(section, "LeftWidth", 0));
-    o.rightWidth = std::max(0, integer(section, "RightWidth", 0));
-    o.topHeight = std::max(0, integer(section, "TopHeight", 0));
-    o.bottomHeight = std::max(0, integer(section, "BottomHeight", 0));
+    o.leftWidth = margin(section, "LeftWidth", 0);
+    o.rightWidth = margin(section, "RightWidth", 0);
+    o.topHeight = margin(section, "TopHeight", 0);
+    o.bottomHeight = margin(section, "BottomHeight", 0);
     o.transparent = integer(section, "Trans", 0) != 0;
     const int tile = integer(section, "Tile", 0);
     o.tile = tile > 1 ? tileAbove1 : std::max(tile, 0);
@@ -215,11 +245,11 @@ class SkinBuilder {
       TDataSkinBorder& e = *b.border;
       e.name = n;
       e.bitmap = bitmapOf("Personality", n);
-      e.frames = std::max(1, integer("Personality", n + "Frame", 1));
+      e.frames = std::max(1, extent("Personality", n + "Frame", 1));
       e.tile = std::min(integer("Personality", n + "Stretch", 1), 1);
       e.transparent = integer("Personality", n + "Trans", 1) != 0;
-      const int first = std::max(0, integer("Personality", n + "TopHeight", 0));
-      const int second = std::max(0, integer("Personality", n + "BotHeight", 0));
+      const int first = margin("Personality", n + "TopHeight", 0);
+      const int second = margin("Personality", n + "BotHeight", 0);
       (b.horizontal ? e.leftWidth : e.topHeight) = first;
       (b.horizontal ? e.rightWidth : e.bottomHeight) = second;
     }
@@ -258,12 +288,12 @@ class SkinBuilder {
       b.name = section;
       b.action = action;
       b.align = integer(section, "Align", 0);
-      b.x = integer(section, "Xcoord", 0);
-      b.y = integer(section, "Ycoord", 0);
+      b.x = offset(section, "Xcoord", 0);
+      b.y = offset(section, "Ycoord", 0);
       b.visibility = integer(section, "Visibility", 0);
       b.visibility1 = integer(section, "Visibility1", action == -1 ? -1 : 0);
       b.combineOp = integer(section, "CombineOp", -1);
-      b.frames = integer(section, "frame", 0);
+      b.frames = extent(section, "frame", 0);
       b.bitmap = bitmapOf(section, "ButtonImage");
       if (action == 1 && b.visibility == 2) {
         maximisePlace = {b.x, b.y};
@@ -309,8 +339,8 @@ class SkinBuilder {
       if (given > 0) return given;
       return std::max(4, bitmap.width() / (bitmap.height() < 16 ? 13 : 16));
     };
-    b.checkFrames = stateFrames(integer("Buttons", "CheckButtonFrame", 0), b.checkBitmap);
-    b.radioFrames = stateFrames(integer("Buttons", "RadioButtonFrame", 0), b.radioBitmap);
+    b.checkFrames = stateFrames(extent("Buttons", "CheckButtonFrame", 0), b.checkBitmap);
+    b.radioFrames = stateFrames(extent("Buttons", "RadioButtonFrame", 0), b.radioBitmap);
   }
 
   void readTitle() {
@@ -318,14 +348,14 @@ class SkinBuilder {
     t.name = "Personality";
     t.bitmap = bitmapOf("Personality", "TextBack");
     t.frames = 2;
-    t.textShift = integer("Personality", "TextShift", 0);
-    t.textShiftVert = integer("Personality", "TextShiftVert", 0);
-    t.textRightClip = integer("Personality", "TextRightClip", 0);
+    t.textShift = offset("Personality", "TextShift", 0);
+    t.textShiftVert = offset("Personality", "TextShiftVert", 0);
+    t.textRightClip = offset("Personality", "TextRightClip", 0);
     t.textAlignment = integer("Personality", "TextAlignment", 0);
     t.textBackground = integer("Personality", "Textbackground", 0);
-    t.textBackLeft = std::max(0, integer("Personality", "TXTBackleft", 0));
-    t.textBackRight = std::max(0, integer("Personality", "TXTBackRight", 0));
-    t.fontHeight = integer("Fonts", "FontHeight", 14);
+    t.textBackLeft = margin("Personality", "TXTBackleft", 0);
+    t.textBackRight = margin("Personality", "TXTBackRight", 0);
+    t.fontHeight = offset("Fonts", "FontHeight", 14);
     t.activeText = rgbKeys("ActiveText").value_or(gfx::kColorNone);
     t.inactiveText = rgbKeys("InActiveText").value_or(gfx::kColorNone);
   }
@@ -345,10 +375,10 @@ class SkinBuilder {
       TDataSkinObject o;
       readCommon(o, spec.section, "Image", 0);
       switch (spec.rule) {
-        case FrameRule::Description: o.frames = integer(spec.section, "Frame", 1); break;
+        case FrameRule::Description: o.frames = extent(spec.section, "Frame", 1); break;
         case FrameRule::Fixed: o.frames = spec.frames; break;
-        case FrameRule::FrameCountKey: o.frames = integer(spec.section, "FrameCount", spec.frames); break;
-        case FrameRule::FixedUnlessGiven: o.frames = integer(spec.section, "Frame", spec.frames); break;
+        case FrameRule::FrameCountKey: o.frames = extent(spec.section, "FrameCount", spec.frames); break;
+        case FrameRule::FixedUnlessGiven: o.frames = extent(spec.section, "Frame", spec.frames); break;
       }
       o.frames = std::max(o.frames, 1);
       if (spec.element == SkinElement::TabPane)
@@ -376,8 +406,8 @@ class SkinBuilder {
     o.name = "Personality";
     o.bitmap = bitmapOf("Personality", "menuBar");
     o.tile = integer("Personality", "TileMenu", 1);
-    o.leftWidth = std::max(0, integer("Personality", "TileLeftMenu", 1));
-    o.rightWidth = std::max(0, integer("Personality", "TileRightMenu", 1));
+    o.leftWidth = margin("Personality", "TileLeftMenu", 1);
+    o.rightWidth = margin("Personality", "TileRightMenu", 1);
     o.frames = 2;
     s_.elements[std::size_t(SkinElement::MenuBar)] = std::move(o);
   }
@@ -388,8 +418,8 @@ class SkinBuilder {
     readCommon(o, "GroupBox", "Image", 0);
     o.frames = 1;
     o.backgroundAlignment = integer("GroupBox", "BackgroundAlignment", 0);
-    o.backgroundLeftShift = integer("GroupBox", "BackgroundLeftShift", 0);
-    o.backgroundRightShift = integer("GroupBox", "BackgroundRightShift", 0);
+    o.backgroundLeftShift = offset("GroupBox", "BackgroundLeftShift", 0);
+    o.backgroundRightShift = offset("GroupBox", "BackgroundRightShift", 0);
     s_.groupBox = std::move(o);
   }
 
@@ -499,6 +529,7 @@ class SkinBuilder {
   }
 
   const TSkinReader& archive_;
+  std::string_view descriptionName_;
   const TQuickIni& ini_;
   const SkinEnvironment& env_;
   SkinElements s_;
@@ -510,7 +541,7 @@ SkinElements buildSkinElements(const TSkinReader& archive, const SkinEnvironment
   const std::optional<TSkinReader::Found> description = archive.entryContaining(".ini");
   if (!description) throw SkinError("Skin archive has no description (no entry name contains \".ini\")");
   const TQuickIni ini(std::string_view(reinterpret_cast<const char*>(description->body.data()), description->body.size()));
-  return SkinBuilder(archive, ini, env).build();
+  return SkinBuilder(archive, description->name, ini, env).build();
 }
 
 SkinElements loadSkin(std::span<const std::uint8_t> skinFile, const SkinEnvironment& env) {

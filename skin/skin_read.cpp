@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/utf8.h"
 #include "skin/lzh.h"
 #include "skin/skin_error.h"
 
@@ -52,11 +53,14 @@ std::string asciiLower(std::string_view s) {
 }
 
 void TSkinReader::load(std::span<const std::uint8_t> skinFile) {
-  const std::vector<std::uint8_t> archive = decompressSkinFile(skinFile);
+  const std::vector<std::uint8_t> archive = decompressWholeSkinFile(skinFile);
   loadArchive(archive);
 }
 
 void TSkinReader::loadArchive(std::span<const std::uint8_t> archive) {
+  // An empty archive reads as version 0, an older skin; a few bytes are a damaged one.
+  if (!archive.empty() && archive.size() < 16)
+    throw SkinError("Skin archive of " + std::to_string(archive.size()) + " bytes ends inside its 16-byte header");
   const std::int32_t version = readInt32(archive, 0);
   const ArchiveVersion* known = findVersion(version);
   if (!known) throw OlderSkinError();
@@ -84,7 +88,7 @@ void TSkinReader::loadArchive(std::span<const std::uint8_t> archive) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::int32_t size = readInt32(archive, sizesAt + 4 * i);
     if (size < 0 || std::size_t(size) > bodySize - offsets.back())
-      throw SkinError("Skin archive entry \"" + names[i] + "\" of " + std::to_string(size) +
+      throw SkinError("Skin archive entry \"" + gfx::printableText(names[i]) + "\" of " + std::to_string(size) +
                       " bytes does not fit the archive");
     offsets.push_back(offsets.back() + std::size_t(size));
   }
@@ -116,7 +120,7 @@ std::vector<std::uint8_t> buildSkinArchive(const std::vector<ArchiveEntry>& entr
   std::string nameList;
   for (const ArchiveEntry& e : entries) {
     if (e.name.find_first_of("\r\n") != std::string::npos)
-      throw SkinError("Skin archive entry name \"" + e.name + "\" contains a line break");
+      throw SkinError("Skin archive entry name \"" + gfx::printableText(e.name) + "\" contains a line break");
     nameList += e.name + "\r\n";
   }
   std::size_t total = nameList.size();

@@ -105,8 +105,9 @@ class Header final : public Control {
   }
 
  private:
+  // A section is never wider than a window can be, so the sum of the sections stays inside int.
   static HeaderItem sanitized(HeaderItem item) {
-    item.width = std::max(0, item.width);
+    item.width = wm::clampWindowExtent(item.width);
     return item;
   }
 

@@ -520,7 +520,7 @@ class ListView final : public Control {
         if (!column) return -1;
         const int at = std::clamp(index, 0, int(columns_.size()));
         ListViewColumn c = *column;
-        c.width = std::max(0, c.width);
+        c.width = wm::clampWindowExtent(c.width);
         columns_.insert(columns_.begin() + at, c);
         for (Row& r : rows_) {
           if (std::size_t(at) < r.cells.size()) r.cells.insert(r.cells.begin() + at, std::string());
@@ -549,7 +549,7 @@ class ListView final : public Control {
         const auto* in = pointerFromParam<const ListViewColumn>(l);
         if (!in || index < 0 || index >= int(columns_.size())) return 0;
         columns_[std::size_t(index)] = *in;
-        columns_[std::size_t(index)].width = std::max(0, in->width);
+        columns_[std::size_t(index)].width = wm::clampWindowExtent(in->width);
         syncHeader(index);
         return 1;
       }
@@ -557,7 +557,7 @@ class ListView final : public Control {
         return index >= 0 && index < int(columns_.size()) ? columns_[std::size_t(index)].width : 0;
       case LVM_SETCOLUMNWIDTH:
         if (index < 0 || index >= int(columns_.size())) return 0;
-        columns_[std::size_t(index)].width = std::max(0, int(l));
+        columns_[std::size_t(index)].width = wm::clampWindowExtent(int(std::clamp<LParam>(l, 0, INT_MAX)));
         syncHeader(index);
         return 1;
       case LVM_GETCOLUMNCOUNT: return LResult(columns_.size());

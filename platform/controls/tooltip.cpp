@@ -259,8 +259,10 @@ class ToolTip final : public Control {
         return;
       }
       case WM_MOUSELEAVE:
-        // A leave queued behind a move that brought the pointer back is stale.
-        if (ws().windowFromPoint(ws().cursorPos()) == msg.hwnd) {
+        // A leave queued behind a move that brought the pointer back into the client area is
+        // stale. Over the window's border or scroll bars the pointer has left: tracking again
+        // there would post the leave at once, and again, for as long as it rests there.
+        if (ws().isPointerIn(msg.hwnd, false)) {
           ws().trackMouseEvent(msg.hwnd, TME_LEAVE);
           return;
         }

@@ -88,4 +88,43 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   return lines;
 }
 
+std::string printableText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hexByte = [](std::string& out, unsigned b) {
+    out += "\\x";
+    out += kHex[(b >> 4) & 15];
+    out += kHex[b & 15];
+  };
+  std::string out;
+  Utf8Reader reader(text);
+  while (!reader.atEnd()) {
+    const std::size_t start = reader.position();
+    const char32_t c = reader.next();
+    const std::size_t length = reader.position() - start;
+    if (c == 0xFFFD && length == 1) hexByte(out, unsigned(static_cast<unsigned char>(text[start])));
+    else if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c < 0x20 || c == 0x7F) hexByte(out, unsigned(c));
+    else if (c >= 0x80 && c <= 0x9F) {
+      out += "\\u{";
+      out += kHex[(c >> 4) & 15];
+      out += kHex[c & 15];
+      out += '}';
+    } else out.append(text.substr(start, length));
+  }
+  return out;
+}
+
+std::string oneLineText(std::string_view text) {
+  std::string joined;
+  const std::vector<std::string_view> lines = splitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += ' ';
+    joined.append(lines[i]);
+  }
+  return printableText(joined);
+}
+
 }  // namespace dz::gfx

@@ -28,4 +28,11 @@ void appendUtf8(std::string& out, char32_t c);
 // The lines of a text: broken at CR LF, a lone CR or a lone LF.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The text fit for one line of a terminal: control characters (C0, DEL, C1) are written as
+// escapes (\t, \r, \n, \xNN, \u{NN}), a backslash as "\\", and bytes that are not UTF-8 as \xNN.
+std::string printableText(std::string_view text);
+// A message for one line of a terminal: each line break (CR LF, CR or LF) becomes a space,
+// the rest is printableText.
+std::string oneLineText(std::string_view text);
+
 }  // namespace dz::gfx

@@ -7,7 +7,27 @@
 namespace dz::wm {
 
 std::optional<Message> WindowSystem::takeNext(bool remove) {
-  while (!queue_.empty()) {
+  for (;;) {
+    if (std::optional<Message> m = takeQueued(remove)) return m;
+    // What arrived while nothing ran (input the host queued, posts from outside the loop)
+    // comes before painting and timers, as it always has.
+    if (!queue_.empty() && !queue_.roundTookAny()) {
+      queue_.startRound();
+      continue;
+    }
+    if (std::optional<Message> m = takeBetweenRounds(remove)) return m;
+    roundClockMs_.reset();
+    // Handlers posted more during the round, or a timer fell due while the others ran: take
+    // in the input that is waiting before going on.
+    const bool idle = queue_.empty() && !timers_.due(clock_.monotonicMs());
+    if (!idle && host_) host_->pollInput(*this);
+    queue_.startRound();
+    if (idle) return std::nullopt;
+  }
+}
+
+std::optional<Message> WindowSystem::takeQueued(bool remove) {
+  while (queue_.roundHasMore()) {
     const MessageQueue::Item item = queue_.front();
     if (const Message* m = std::get_if<Message>(&item)) {
       if (remove) queue_.popFront();
@@ -20,14 +40,19 @@ std::optional<Message> WindowSystem::takeNext(bool remove) {
       return routed;
     }
   }
+  return std::nullopt;
+}
+
+// Quitting, painting and the timers due when the round ended, each timer once.
+std::optional<Message> WindowSystem::takeBetweenRounds(bool remove) {
   if (quitPending_) {
     if (remove) quitPending_ = false;
     return makeMessage({}, WM_QUIT, WParam(quitCode_), 0);
   }
   if (const std::optional<Hwnd> h = findWindowToPaint()) return makeMessage(*h, WM_PAINT, 0, 0);
-  const std::int64_t now = clock_.monotonicMs();
-  if (const std::optional<TimerList::Timer> t = timers_.due(now)) {
-    if (remove) timers_.restart(t->hwnd, t->id, now);
+  if (!roundClockMs_) roundClockMs_ = clock_.monotonicMs();
+  if (const std::optional<TimerList::Timer> t = timers_.due(*roundClockMs_)) {
+    if (remove) timers_.restart(t->hwnd, t->id, clock_.monotonicMs());
     return makeMessage(t->hwnd, WM_TIMER, t->id, 0);
   }
   return std::nullopt;

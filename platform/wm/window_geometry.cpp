@@ -145,6 +145,9 @@ void WindowSystem::restack(Window& w, Hwnd insertAfter) {
     if (sibling != list.end()) pos = sibling + 1;
   }
   list.insert(pos, group.begin(), group.end());
+  // A child rising to the top keeps its parent's index; other moves in the order drop it.
+  if (p.siblingIndex && !topLevel && insertAfter == HWND_TOP) p.siblingIndex->raiseToTop(indexEntryOf(w));
+  else p.siblingIndex.reset();
   if (topLevel) normalizeTopLevels();
 }
 
@@ -198,7 +201,8 @@ bool WindowSystem::setWindowPos(Hwnd h, Hwnd insertAfter, int x, int y, int cx, 
   flags = pos.flags;
   const gfx::Rect oldRect = w->rect;
   const gfx::Rect oldClient = w->client;
-  const gfx::Rect newRect = gfx::Rect::fromSize(pos.x, pos.y, clampWindowExtent(pos.cx), clampWindowExtent(pos.cy));
+  const gfx::Rect newRect = gfx::Rect::fromSize(clampWindowCoordinate(pos.x), clampWindowCoordinate(pos.y),
+                                                clampWindowExtent(pos.cx), clampWindowExtent(pos.cy));
   const bool sized = newRect.size() != oldRect.size();
   const bool moved = newRect.topLeft() != oldRect.topLeft();
   const bool frameChanged = (flags & SWP_FRAMECHANGED) != 0;
@@ -218,6 +222,7 @@ bool WindowSystem::setWindowPos(Hwnd h, Hwnd insertAfter, int x, int y, int cx, 
   if (w->state == ShowState::Normal) w->normalRect = newRect;
   if (show) w->style |= WS_VISIBLE;
   if (hide) w->style &= ~WS_VISIBLE;
+  childChanged(*w);
   if (restacked) restack(*w, pos.insertAfter);
   if (topLevel && sized) resizeSurface(*w);
 
@@ -335,6 +340,7 @@ bool WindowSystem::setWindowRegion(Hwnd h, std::optional<gfx::Region> region, bo
   const bool shown = isShownOnScreen(h);
   const gfx::Region oldShape = shown ? shapeInParent(*w) : gfx::Region();
   w->region = std::move(region);
+  childChanged(*w);
   if (isTopLevel(*w)) {
     w->surface->damage = gfx::Region(w->surface->bitmap.bounds());
     if (redraw && shown) invalidateWhole(*w);

@@ -270,6 +270,12 @@ bool WindowSystem::trackMouseEvent(Hwnd h, unsigned flags) {
   return true;
 }
 
+bool WindowSystem::isPointerIn(Hwnd h, bool nonClient) const {
+  if (!isWindow(h) || !input_.cursorOnScreen || windowAtPoint(input_.cursor) != h) return false;
+  const bool inClient = clientRect(h).contains(screenToClient(h, input_.cursor));
+  return nonClient ? !inClient : inClient;
+}
+
 void WindowSystem::updateMouseTracking() {
   const InputState::Tracking t = input_.tracking;
   if (!t.hwnd) return;
@@ -277,12 +283,7 @@ void WindowSystem::updateMouseTracking() {
     input_.tracking = {};
     return;
   }
-  bool inside = false;
-  if (input_.cursorOnScreen && windowAtPoint(input_.cursor) == t.hwnd) {
-    const bool inClient = clientRect(t.hwnd).contains(screenToClient(t.hwnd, input_.cursor));
-    inside = t.nonClient ? !inClient : inClient;
-  }
-  if (inside) return;
+  if (isPointerIn(t.hwnd, t.nonClient)) return;
   input_.tracking = {};
   postMessage(t.hwnd, t.nonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE);
 }

@@ -23,7 +23,7 @@ gfx::Rect WindowSystem::defaultCreateRect(const CreateStruct& cs) const {
     cx = child ? 0 : screen.width * 3 / 4;
     cy = child ? 0 : screen.height * 3 / 4;
   }
-  return gfx::Rect::fromSize(x, y, clampWindowExtent(cx), clampWindowExtent(cy));
+  return gfx::Rect::fromSize(clampWindowCoordinate(x), clampWindowCoordinate(y), clampWindowExtent(cx), clampWindowExtent(cy));
 }
 
 Hwnd WindowSystem::createWindow(std::uint32_t exStyle, std::string_view className, std::string_view text,
@@ -85,6 +85,7 @@ Hwnd WindowSystem::createWindow(CreateStruct cs) {
   }
   if (Window* win = find(h)) {
     applyCreateStruct(*win);  // the hook may have changed the geometry or the styles
+    childChanged(*win);
   } else {
     return {};
   }
@@ -199,7 +200,10 @@ Hwnd WindowSystem::setParent(Hwnd h, Hwnd newParent) {
 void WindowSystem::linkIntoParent(Window& w, Hwnd insertAfter) { restack(w, insertAfter); }
 
 void WindowSystem::unlinkFromParent(Window& w) {
-  if (Window* p = find(w.parent)) std::erase(p->children, w.handle);
+  if (Window* p = find(w.parent)) {
+    std::erase(p->children, w.handle);
+    if (p->siblingIndex) p->siblingIndex->remove(w.handle);
+  }
 }
 
 }  // namespace dz::wm

@@ -21,14 +21,7 @@ gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const
     const gfx::Point parentOrigin = surfaceOrigin(p);
     visible &= gfx::Region(p.client.offset(parentOrigin));
     if (p.region) visible &= p.region->offset(parentOrigin);
-    if (c->style & WS_CLIPSIBLINGS) {
-      const gfx::Point parentClient = parentOrigin + p.client.topLeft();
-      for (Hwnd s : p.children) {
-        if (s == c->handle) break;
-        const Window& sibling = *find(s);
-        if (sibling.visibleStyle()) visible -= shapeInParent(sibling).offset(parentClient);
-      }
-    }
+    if (c->style & WS_CLIPSIBLINGS) siblingIndexOf(p).subtractSiblingsAbove(c->handle, parentOrigin + p.client.topLeft(), visible);
     c = &p;
   }
   if (w.style & WS_CLIPCHILDREN) {
@@ -39,6 +32,25 @@ gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const
     }
   }
   return visible;
+}
+
+SiblingIndex::Child WindowSystem::indexEntryOf(const Window& w) const {
+  return {w.handle, w.rect, w.region ? &*w.region : nullptr, w.visibleStyle()};
+}
+
+SiblingIndex& WindowSystem::siblingIndexOf(const Window& parent) const {
+  if (!parent.siblingIndex) {
+    std::vector<SiblingIndex::Child> children;
+    children.reserve(parent.children.size());
+    for (Hwnd h : parent.children) children.push_back(indexEntryOf(*find(h)));
+    parent.siblingIndex = std::make_shared<SiblingIndex>(children, clientBounds(parent));
+  }
+  return *parent.siblingIndex;
+}
+
+void WindowSystem::childChanged(const Window& w) {
+  const Window* p = find(w.parent);
+  if (p && p->siblingIndex && !p->siblingIndex->update(indexEntryOf(w))) p->siblingIndex.reset();
 }
 
 void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion, bool erase, bool frame,
@@ -53,15 +65,15 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
     w.frameNeeded = true;
     paintMayBePending_ = true;
   }
-  if (!allChildren) return;
-  for (Hwnd c : w.children) {
+  if (!allChildren || clientRegion.isEmpty() || w.children.empty()) return;
+  siblingIndexOf(w).forEachChildMeeting(clientRegion.bounds(), [&](Hwnd c) {
     Window& child = *find(c);
     const gfx::Region part = clientRegion.intersected(gfx::Region(child.rect)).offset(-child.rect.left, -child.rect.top);
-    if (part.isEmpty()) continue;
+    if (part.isEmpty()) return;
     const gfx::Region inClient = part.intersected(gfx::Region(child.client));
     const bool childFrame = !part.subtracted(gfx::Region(child.client)).isEmpty();
     invalidateInternal(child, inClient.offset(-child.client.left, -child.client.top), erase, childFrame, true);
-  }
+  });
 }
 
 void WindowSystem::invalidateFrame(Hwnd h) {

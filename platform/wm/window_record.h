@@ -12,6 +12,7 @@
 #include "platform/gfx/region.h"
 #include "platform/wm/menu.h"
 #include "platform/wm/messages.h"
+#include "platform/wm/sibling_index.h"
 #include "platform/wm/styles.h"
 #include "platform/wm/types.h"
 #include "platform/wm/window_class.h"
@@ -55,6 +56,10 @@ struct Window {
 
   std::shared_ptr<Surface> surface;  // top-level windows only
   Life life = Life::Creating;
+  // The children by place: built when first asked for, kept in step with the children's
+  // geometry (WindowSystem::childChanged), dropped when their stacking order changes otherwise
+  // than by a child rising to the top.
+  mutable std::shared_ptr<SiblingIndex> siblingIndex;
 
   gfx::Size size() const { return rect.size(); }
   bool visibleStyle() const { return (style & WS_VISIBLE) != 0; }
@@ -66,6 +71,12 @@ struct Window {
 constexpr int kMaxWindowExtent = 16384;
 
 inline int clampWindowExtent(int extent) { return std::clamp(extent, 0, kMaxWindowExtent); }
+
+// The farthest a window may be placed from its parent's origin, either way. With the extent
+// limit it keeps every sum of offsets and sizes along a chain of windows far inside int.
+constexpr int kMaxWindowCoordinate = 1 << 20;
+
+inline int clampWindowCoordinate(int c) { return std::clamp(c, -kMaxWindowCoordinate, kMaxWindowCoordinate); }
 
 // A client rectangle (window coordinates) kept inside a window of the given size.
 inline gfx::Rect clampClientRect(const gfx::Rect& r, gfx::Size size) {

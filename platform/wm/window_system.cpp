@@ -151,6 +151,7 @@ bool WindowSystem::setStyle(Hwnd h, std::uint32_t newStyle) {
   if (!w || h == desktop_) return false;
   StyleChange change{w->style, newStyle};
   w->style = newStyle;
+  childChanged(*w);
   sendMessage(h, WM_STYLECHANGED, GWL_STYLE, pointerToLParam(&change));
   return true;
 }

@@ -60,6 +60,11 @@ class Host {
   // WindowSystem, or until the clock reaches `deadlineMs` (Clock::monotonicMs) when one is
   // given: the next timer. May return without queuing anything.
   virtual void waitForInput(WindowSystem& windows, std::optional<std::int64_t> deadlineMs) = 0;
+  // Present what changed and queue the input that has already arrived, without waiting. The
+  // loop calls it between rounds of posted messages while handlers keep posting more, so
+  // input (a close, a quit request) is still taken in. A host whose input cannot arrive
+  // while the loop is busy leaves it empty.
+  virtual void pollInput(WindowSystem& /*windows*/) {}
 };
 
 // What beginPaint hands out besides the device context.
@@ -289,6 +294,9 @@ class WindowSystem {
   // Asks for WM_MOUSELEAVE (TME_NONCLIENT: WM_NCMOUSELEAVE) when the pointer leaves the
   // window's client (non-client) area; TME_CANCEL stops it.
   bool trackMouseEvent(Hwnd h, unsigned flags);
+  // Whether the pointer is over the window's client area (nonClient: over the rest of it), as
+  // mouse-leave tracking judges it: a leave is posted at once when this is false.
+  bool isPointerIn(Hwnd h, bool nonClient) const;
   gfx::Point cursorPos() const { return input_.cursor; }
   // The pointer's shape, as the last WM_SETCURSOR chose it; hosts show it.
   CursorShape cursorShape() const { return input_.cursorShape; }
@@ -370,6 +378,10 @@ class WindowSystem {
   void invalidateFrame(Hwnd h);
   void redrawFrameNow(Hwnd h);
   gfx::Region visibleRegion(const Window& w, bool wholeWindow) const;
+  SiblingIndex& siblingIndexOf(const Window& parent) const;
+  SiblingIndex::Child indexEntryOf(const Window& w) const;
+  // Keeps the sibling index of w's parent in step: w moved, showed, hid or changed its region.
+  void childChanged(const Window& w);
   void invalidateInternal(Window& w, const gfx::Region& clientRegion, bool erase, bool frame, bool allChildren);
   void invalidateWhole(Window& w);
   void propagateUpdateToChildren(Window& w);
@@ -387,6 +399,8 @@ class WindowSystem {
 
   // messages (message_loop.cpp)
   std::optional<Message> takeNext(bool remove);
+  std::optional<Message> takeQueued(bool remove);
+  std::optional<Message> takeBetweenRounds(bool remove);
   void idle();
   Message makeMessage(Hwnd h, MessageId m, WParam w, LParam l) const;
 
@@ -428,6 +442,9 @@ class WindowSystem {
   bool quitPending_ = false;
   int quitCode_ = 0;
   bool paintMayBePending_ = false;
+  // The clock reading that decides which timers are due between two rounds of posted
+  // messages, so each due timer fires once there.
+  std::optional<std::int64_t> roundClockMs_;
 
   InputState input_;
 

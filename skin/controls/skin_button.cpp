@@ -34,14 +34,7 @@ bool TSkinButton::beforeMessage(fw::TMessage& m) {
   switch (m.Msg) {
     case wm::WM_PAINT: {
       if (!hasSkin()) return true;
-      if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
-        paintNow(dc);
-      } else {
-        wm::PaintInfo info;
-        wm::WindowDc own = ws().beginPaint(handle(), info);
-        if (own) paintNow(&own.dc());
-      }
-      m.Result = 0;
+      paintInsteadOfControl(m);
       return false;
     }
     case wm::WM_ERASEBKGND: m.Result = 1; return false;

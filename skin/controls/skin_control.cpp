@@ -169,6 +169,17 @@ void TSkinControl::afterMessage(fw::TMessage& m) {
 
 void TSkinControl::paint(gfx::DeviceContext&, const gfx::Rect&) {}
 
+void TSkinControl::paintInsteadOfControl(fw::TMessage& m) {
+  if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
+    paintNow(dc);
+  } else {
+    wm::PaintInfo info;
+    wm::WindowDc own = ws().beginPaint(handle(), info);
+    if (own) paintNow(&own.dc());
+  }
+  m.Result = 0;
+}
+
 void TSkinControl::paintNow(gfx::DeviceContext* dc) {
   if (!paintingEnabled_ || lifecycle_ != Lifecycle::Attached || !ws().isWindow(hwnd_)) return;
   const gfx::Rect r = clientRect();

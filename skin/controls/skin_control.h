@@ -76,6 +76,9 @@ class TSkinControl {
   void paintNow(gfx::DeviceContext* dc = nullptr);
 
  protected:
+  // Answers WM_PAINT with the skin's painting in place of the control's own: on the context the
+  // message carries, else within a paint cycle of the control's window.
+  void paintInsteadOfControl(fw::TMessage& m);
   // Before the control's own handling; false eats the message (set m.Result).
   virtual bool beforeMessage(fw::TMessage& m);
   // After the control's own handling.

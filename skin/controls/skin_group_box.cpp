@@ -7,14 +7,7 @@ namespace dz::skin {
 bool TSkinGroupBox::beforeMessage(fw::TMessage& m) {
   if (m.Msg != wm::WM_PAINT || control() == nullptr) return true;
   // A framework group box is painted by the skin alone.
-  if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
-    paintNow(dc);
-  } else {
-    wm::PaintInfo info;
-    wm::WindowDc own = ws().beginPaint(handle(), info);
-    if (own) paintNow(&own.dc());
-  }
-  m.Result = 0;
+  paintInsteadOfControl(m);
   return false;
 }
 

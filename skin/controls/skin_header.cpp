@@ -19,14 +19,7 @@ bool TSkinHeader::beforeMessage(fw::TMessage& m) {
   if (bar() == nullptr) return true;
   switch (m.Msg) {
     case wm::WM_PAINT:
-      if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
-        paintNow(dc);
-      } else {
-        wm::PaintInfo info;
-        wm::WindowDc own = ws().beginPaint(handle(), info);
-        if (own) paintNow(&own.dc());
-      }
-      m.Result = 0;
+      paintInsteadOfControl(m);
       return false;
     case wm::WM_ERASEBKGND: m.Result = 1; return false;
     default: return true;

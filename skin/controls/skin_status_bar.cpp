@@ -28,14 +28,7 @@ bool TSkinStatusBar::beforeMessage(fw::TMessage& m) {
     return false;
   }
   if (m.Msg != wm::WM_PAINT || edges() == nullptr) return true;
-  if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
-    paintNow(dc);
-  } else {
-    wm::PaintInfo info;
-    wm::WindowDc own = ws().beginPaint(handle(), info);
-    if (own) paintNow(&own.dc());
-  }
-  m.Result = 0;
+  paintInsteadOfControl(m);
   return false;
 }
 

@@ -10,14 +10,7 @@ namespace dz::skin {
 bool TSkinUpDown::beforeMessage(fw::TMessage& m) {
   switch (m.Msg) {
     case wm::WM_PAINT:
-      if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam)) {
-        paintNow(dc);
-      } else {
-        wm::PaintInfo info;
-        wm::WindowDc own = ws().beginPaint(handle(), info);
-        if (own) paintNow(&own.dc());
-      }
-      m.Result = 0;
+      paintInsteadOfControl(m);
       return false;
     case wm::WM_ERASEBKGND:
       if (gfx::DeviceContext* dc = wm::dcFromWParam(m.WParam); dc != nullptr && control() == nullptr) {

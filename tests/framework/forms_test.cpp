@@ -259,7 +259,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "3:5: object btn1 (TButton): property 'OnClick': no handler named 'btn1Click'"},
         BadForm{"HandlerOfAnotherKind", "  object edt1: TEdit\n    OnKeyPress = AnyClick\n  end\n",
                 "3:5: object edt1 (TEdit): property 'OnKeyPress': handler 'AnyClick' does not take the arguments of "
-                "OnKeyPress"}),
+                "OnKeyPress"},
+        // Geometry no window can hold, from damaged layouts.
+        BadForm{"LeftBeyondTheScreen", "  object btn1: TButton\n    Left = 2147483647\n  end\n",
+                "3:5: object btn1 (TButton): property 'Left': 2147483647 is outside -1048576..1048576"},
+        BadForm{"NegativeHeight", "  object pnl1: TPanel\n    Height = -1\n  end\n",
+                "3:5: object pnl1 (TPanel): property 'Height': -1 is outside 0..16384"},
+        BadForm{"HugeClientWidth", "  ClientWidth = 100000\n",
+                "2:3: object Form1 (TTestForm): property 'ClientWidth': 100000 is outside 0..16384"},
+        BadForm{"HugeFont", "  object lbl1: TLabel\n    Font.Height = -2000000000\n  end\n",
+                "3:5: object lbl1 (TLabel): property 'Font.Height': -2000000000 is outside -16384..16384"},
+        BadForm{"HugeListColumns",
+                "  object lv1: TListView\n    Columns = <\n      item\n        Width = 2000000000\n      end\n"
+                "      item\n        Width = 2000000000\n      end>\n    ViewStyle = vsReport\n  end\n",
+                "5:9: object lv1 (TListView): property 'Columns': item 0: property 'Width': 2000000000 is outside "
+                "0..16384"}),
     [](const ::testing::TestParamInfo<BadForm>& info) { return info.param.name; });
 
 TEST_F(FormTest, ATruncatedJpegIsABadValueNotACrash) {

@@ -7,6 +7,8 @@
 
 #include "platform/gfx/bmp.h"
 #include "skin/embedded_skin.h"
+#include "skin/lzh.h"
+#include "skin/skin_error.h"
 #include "skin/skin_loader.h"
 
 namespace dz::skin {
@@ -166,6 +168,55 @@ TEST_F(OurSkin, EveryElementWithItsFrameCount) {
   for (SkinElement e : {SkinElement::ProgressChunk, SkinElement::GroupBoxEdge, SkinElement::ThumbVert, SkinElement::ThumbLeft,
                         SkinElement::ThumbRight, SkinElement::ThumbUp})
     EXPECT_FALSE(skin_->element(e)) << elementName(e);
+}
+
+// Our skin with one line of its description changed, as a damaged file would have it: a number
+// no window can hold is refused with the description's name, the key and the value.
+TEST_F(OurSkin, NumbersBeyondWhatAWindowCanHoldAreRefusedNamingTheKey) {
+  const auto description = reader_->entryContaining(".ini");
+  ASSERT_TRUE(description);
+  const std::string text(description->body.begin(), description->body.end());
+  struct Case {
+    const char* section;  // the line is changed inside this section
+    const char* from;
+    const char* to;
+    const char* message;  // nothing: accepted
+  };
+  const Case cases[] = {
+      {"[Buttons]", "LeftWidth=5", "LeftWidth=2147483647", "[Buttons] LeftWidth = 2147483647 is outside"},
+      {"[Buttons]", "TopHeight=5", "TopHeight=16385", "[Buttons] TopHeight = 16385 is outside"},
+      {"[Button.Close]", "Ycoord=4", "Ycoord=2147483647", "[Button.Close] Ycoord = 2147483647 is outside"},
+      {"[Button.Close]", "Xcoord=23", "Xcoord=-2147483648", "[Button.Close] Xcoord = -2147483648 is outside"},
+      {"[Button.Close]", "Xcoord=23", "Xcoord=0x7FFFFFFF", "[Button.Close] Xcoord = 0x7FFFFFFF is outside"},
+      {"[Buttons]", "LeftWidth=5", "LeftWidth=16384", nullptr},
+      {"[Buttons]", "LeftWidth=5", "LeftWidth=-7", nullptr},  // a negative margin counts as 0
+  };
+  for (const Case& c : cases) {
+    std::string changed = text;
+    const std::size_t at = changed.find(c.from, changed.find(c.section));
+    ASSERT_NE(at, std::string::npos) << c.from;
+    changed.replace(at, std::string_view(c.from).size(), c.to);
+    std::vector<ArchiveEntry> entries;
+    for (std::size_t i = 0; i < reader_->names().size(); ++i) {
+      const auto body = reader_->body(i);
+      const bool isDescription = reader_->names()[i] == description->name;
+      entries.push_back({reader_->names()[i], isDescription ? std::vector<std::uint8_t>(changed.begin(), changed.end())
+                                                            : std::vector<std::uint8_t>(body.begin(), body.end())});
+    }
+    const std::vector<std::uint8_t> file = compressSkinFile(buildSkinArchive(entries));
+    if (!c.message) {
+      EXPECT_NO_THROW(loadSkin(file)) << c.to;
+      continue;
+    }
+    try {
+      loadSkin(file);
+      ADD_FAILURE() << c.to << " was accepted";
+    } catch (const SkinError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + description->name + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,35 @@ TEST(SkinReader, UnknownVersionsGiveTheOlderSkinMessage) {
   }
 }
 
+TEST(SkinReader, CutAndTinySkinFilesAreDamagedNotOlder) {
+  const Bytes whole = compressSkinFile(handArchive(40000, 80, "a.bmp\r\nskin.ini\r\n", {600, 400}, std::string(1000, 'x')));
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the size field alone", Bytes(whole.begin(), whole.begin() + 4), "damaged skin file"},
+      {"cut after a few bytes", Bytes(whole.begin(), whole.begin() + 12), "damaged skin file"},
+      {"cut short of its end", Bytes(whole.begin(), whole.end() - 3), "damaged skin file"},
+      {"an archive of 3 bytes", compressSkinFile(Bytes{0x40, 0x9C, 0x00}), "3 bytes ends inside its 16-byte header"},
+      {"an empty file", Bytes{}, "shorter than its 4-byte size field"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TSkinReader r;
+      r.load(c.file);
+      ADD_FAILURE() << c.name << " was accepted";
+    } catch (const OlderSkinError&) {
+      ADD_FAILURE() << c.name << " was reported as an older skin";
+    } catch (const SkinError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  TSkinReader r;
+  EXPECT_NO_THROW(r.load(whole));
+}
+
 TEST(SkinReader, ArchivesThatDoNotFitTheirBytesFailCleanly) {
   struct Case {
     const char* name;

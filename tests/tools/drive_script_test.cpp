@@ -93,7 +93,44 @@ TEST(DriveScript, ClockArgument) {
   }
 }
 
+TEST(DriveScript, ClocksWhoseGameDatesLeaveTheYears1To9999AreRefused) {
+  struct Case {
+    const char* clock;
+    int offsetMinutes;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"2026-12-12T08:00:00.250Z", 0, true},
+      {"0001-01-01T00:00:00Z", 0, true},
+      {"0000-01-01T00:00:00Z", 0, false},
+      {"0000-12-31T23:59:59.999Z", 0, false},
+      {"0001-01-01T00:00:00Z", -1, false},  // local time still in the year 0
+      {"0000-12-31T23:00:00Z", 60, true},
+      {"9999-08-02T23:59:59.999Z", 0, true},  // day 150 and a day to spare end with the year 9999
+      {"9999-08-03T00:00:00Z", 0, false},
+      {"9999-08-02T23:00:00Z", 60, false},
+      {"9999-12-31T23:59:59.999Z", 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> why = ClockOutOfRange(*ParseUtcTime(c.clock), c.offsetMinutes);
+    EXPECT_EQ(!why.has_value(), c.accepted) << c.clock << " " << c.offsetMinutes;
+    if (why) {
+      EXPECT_THAT(*why, ::testing::HasSubstr("9999-08-02T23:59:59.999Z")) << *why;
+    }
+  }
+  EXPECT_EQ(FormatUtcTime(*ParseUtcTime("2024-02-29T23:59:59.5Z")), "2024-02-29T23:59:59.500Z");
+  EXPECT_EQ(FormatUtcTime(*ParseUtcTime("0001-01-01T00:00:00Z")), "0001-01-01T00:00:00.000Z");
+}
+
 class DriveFailures : public testing::DriveTest {};
+
+class DriveFreezes : public testing::DriveTest {};
+
+// The pointer resting on the market list's border once made the balloon tip's leave handling
+// post itself without end: the script's next step never came.
+TEST_F(DriveFreezes, ThePointerOnTheMarketListsBorderLeavesTheGameRunning) {
+  EXPECT_EQ(Run("drag frm_main.lv_Market 277 0\nprint frm_main.lbl_cash\nwait 3000\nprint frm_main.lbl_cash\n").size(), 2u);
+}
 
 TEST_F(DriveFailures, StepsThatCannotRunNameTheProblem) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/list_view.h"
+#include "game/market.h"
 #include "platform/controls/control_messages.h"
 #include "platform/gfx/png.h"
 #include "platform/wm/keys.h"
@@ -10,6 +11,17 @@
 #include "tools/dedozo-drive/targets.h"
 
 namespace dz::drive {
+
+std::optional<std::string> ClockOutOfRange(std::int64_t startUnixMs, int localOffsetMinutes) {
+  constexpr std::int64_t kMsPerDay = 86400000;
+  const std::int64_t first = *ParseUtcTime("0001-01-01T00:00:00Z");
+  const std::int64_t end = *ParseUtcTime("9999-12-31T00:00:00Z") + kMsPerDay;  // the year 10000 begins
+  const std::int64_t latest = end - std::int64_t(game::kGameDays + 1) * kMsPerDay - 1;
+  const std::int64_t local = startUnixMs + std::int64_t(localOffsetMinutes) * 60000;
+  if (local >= first && local <= latest) return std::nullopt;
+  return "the local start time must lie from " + FormatUtcTime(first) + " to " + FormatUtcTime(latest) +
+         ", so that every date of a " + std::to_string(game::kGameDays) + "-day game lies in the years 1 to 9999";
+}
 namespace {
 
 host::HeadlessHost::Options HostOptions(const Driver::Options& options) {

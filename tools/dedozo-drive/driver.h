@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/host/headless/headless_host.h"
@@ -20,6 +21,11 @@
 namespace dz::drive {
 
 class Targets;
+
+// Why the game cannot run from this clock, or nothing: every local date of a whole game (its
+// start plus the market days and a day to spare) must lie in the years 1 to 9999 that the date
+// conversions handle.
+std::optional<std::string> ClockOutOfRange(std::int64_t startUnixMs, int localOffsetMinutes);
 
 class Driver {
  public:

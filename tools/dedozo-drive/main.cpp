@@ -3,14 +3,17 @@
 // without one); see script.h for its steps. print steps write to standard output.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "platform/gfx/utf8.h"
 #include "tools/dedozo-drive/driver.h"
 
 namespace {
@@ -29,14 +32,17 @@ struct Arguments {
   std::optional<std::string> script;
 };
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+// The arguments; nothing, with `error` set when one is known, for arguments that cannot run.
+std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& error) {
   Arguments args;
+  std::string clockText = "2026-12-12T08:00:00.250Z";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       args.help = true;
     } else if (arg == "--clock" && i + 1 < argc) {
-      const std::optional<std::int64_t> time = dz::drive::ParseUtcTime(argv[++i]);
+      clockText = argv[++i];
+      const std::optional<std::int64_t> time = dz::drive::ParseUtcTime(clockText);
       if (!time) return std::nullopt;
       args.options.startUnixMs = *time;
     } else if (arg == "--tz" && i + 1 < argc) {
@@ -58,22 +64,39 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (const std::optional<std::string> why =
+          dz::drive::ClockOutOfRange(args.options.startUnixMs, args.options.localOffsetMinutes)) {
+    error = "--clock " + clockText + " with --tz " + std::to_string(args.options.localOffsetMinutes) + ": " + *why;
+    return std::nullopt;
+  }
   return args;
 }
 
-std::optional<std::string> ReadScript(const std::optional<std::string>& path) {
+// The script's text; throws std::runtime_error naming the file when it cannot be read.
+std::string ReadScript(const std::optional<std::string>& path) {
   if (!path) return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  const std::string name = dz::gfx::printableText(*path);
+  std::error_code error;
+  if (std::filesystem::is_directory(*path, error)) throw std::runtime_error(name + " is a folder, not a script file");
   std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) throw std::runtime_error("cannot open " + name);
+  try {
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) throw std::runtime_error("read error");
+    return text;
+  } catch (const std::exception&) {
+    throw std::runtime_error("cannot read " + name);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Arguments> args = ParseArguments(argc, argv);
+  std::string error;
+  const std::optional<Arguments> args = ParseArguments(argc, argv, error);
   if (!args) {
-    std::fputs(kUsage, stderr);
+    if (!error.empty()) std::fprintf(stderr, "dedozo-drive: %s\n", dz::gfx::oneLineText(error).c_str());
+    else std::fputs(kUsage, stderr);
     return 2;
   }
   if (args->help) {
@@ -82,25 +105,27 @@ int main(int argc, char** argv) {
     std::fwrite(dz::drive::kScriptSteps.data(), 1, dz::drive::kScriptSteps.size(), stdout);
     return 0;
   }
-  const std::string scriptName = args->script.value_or("<stdin>");
-  const std::optional<std::string> text = ReadScript(args->script);
-  if (!text) {
-    std::fprintf(stderr, "dedozo-drive: cannot read %s\n", scriptName.c_str());
+  const std::string scriptName = dz::gfx::printableText(args->script.value_or("<stdin>"));
+  std::string text;
+  try {
+    text = ReadScript(args->script);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dedozo-drive: %s\n", e.what());
     return 2;
   }
   try {
-    std::vector<dz::drive::Step> steps = dz::drive::ParseScript(*text);
+    std::vector<dz::drive::Step> steps = dz::drive::ParseScript(text);
     dz::drive::Driver driver(args->options, std::cout);
     if (!driver.SkinProblem().empty()) std::fprintf(stderr, "dedozo-drive: %s\n", driver.SkinProblem().c_str());
     driver.Run(std::move(steps));
     return 0;
   } catch (const dz::drive::ScriptError& e) {
     std::cout.flush();
-    std::fprintf(stderr, "dedozo-drive: %s:%d: %s\n", scriptName.c_str(), e.Line(), e.what());
+    std::fprintf(stderr, "dedozo-drive: %s:%d: %s\n", scriptName.c_str(), e.Line(), dz::gfx::oneLineText(e.what()).c_str());
     return 1;
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::fprintf(stderr, "dedozo-drive: %s\n", e.what());
+    std::fprintf(stderr, "dedozo-drive: %s\n", dz::gfx::oneLineText(e.what()).c_str());
     return 1;
   }
 }

@@ -72,5 +72,7 @@ std::vector<Step> ParseScript(std::string_view text);
 // "2026-12-12T08:00:00.250Z" (fraction optional, 1 to 3 digits) as milliseconds since
 // 1970-01-01T00:00:00Z; nothing for any other text or an impossible date.
 std::optional<std::int64_t> ParseUtcTime(std::string_view text);
+// The inverse, always with three digits of milliseconds.
+std::string FormatUtcTime(std::int64_t unixMs);
 
 }  // namespace dz::drive

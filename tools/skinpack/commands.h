@@ -1,8 +1,12 @@
 #pragma once
 // The subcommands of skinpack. Each takes its arguments (after the subcommand name), writes its
 // output, and throws std::exception with a message fit for the user on failure.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "skin/skin_loader.h"
+#include "skin/skin_read.h"
 
 namespace dz::skinpack {
 
@@ -17,5 +21,9 @@ void sheet(const Args& args);   // FILE OUT.png
 // File helpers shared by the commands.
 std::vector<std::uint8_t> readFile(const std::string& path);
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The archive of a skin file; a damaged file is reported with its name.
+skin::TSkinReader readSkinFile(const std::string& path);
+// The elements the archive of that file builds, reported the same way.
+skin::SkinElements buildElements(const std::string& path, const skin::TSkinReader& reader);
 
 }  // namespace dz::skinpack

@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "platform/gfx/utf8.h"
+#include "skin/skin_error.h"
 #include "skin/skin_loader.h"
 #include "tools/skinpack/commands.h"
 
@@ -18,24 +21,22 @@ std::string colourText(gfx::ColorRef c) {
 void printElement(const char* label, const skin::TDataSkinObject& e) {
   std::printf("  %-16s %4dx%-4d frames %-3d margins %d %d %d %d  trans %d tile %d style %d  [%s]\n", label,
               e.bitmap.width(), e.bitmap.height(), e.frames, e.leftWidth, e.topHeight, e.rightWidth, e.bottomHeight,
-              int(e.transparent), e.tile, e.style, e.name.c_str());
+              int(e.transparent), e.tile, e.style, gfx::printableText(e.name).c_str());
 }
 
 }  // namespace
 
 void list(const Args& args) {
-  const std::vector<std::uint8_t> file = readFile(args[0]);
-  skin::TSkinReader reader;
-  reader.load(file);
+  const skin::TSkinReader reader = readSkinFile(args[0]);
   std::size_t total = 0;
   for (std::size_t i = 0; i < reader.names().size(); ++i) total += reader.body(i).size();
-  std::printf("skin file %zu bytes, version %d, %zu entries, %zu bytes of entries\n", file.size(), reader.version(),
+  std::printf("skin file %zu bytes, version %d, %zu entries, %zu bytes of entries\n", std::size_t(std::filesystem::file_size(args[0])), reader.version(),
               reader.names().size(), total);
   for (std::size_t i = 0; i < reader.names().size(); ++i)
-    std::printf("  %-24s %8zu\n", reader.names()[i].c_str(), reader.body(i).size());
+    std::printf("  %-24s %8zu\n", gfx::printableText(reader.names()[i]).c_str(), reader.body(i).size());
 
-  const skin::SkinElements s = skin::buildSkinElements(reader);
-  std::printf("\nskin \"%s\", %zu sections\n", s.skinName.c_str(), s.sectionNames.size());
+  const skin::SkinElements s = buildElements(args[0], reader);
+  std::printf("\nskin \"%s\", %zu sections\n", gfx::printableText(s.skinName).c_str(), s.sectionNames.size());
   std::printf("window borders (Top and Bottom stack their frames; tile holds the stretch flag):\n");
   printElement("Top", s.top);
   printElement("Left", s.left);
@@ -62,7 +63,7 @@ void list(const Args& args) {
   if (s.groupBox) printElement("GroupBox", *s.groupBox);
   std::printf("caption buttons:\n");
   for (const auto& b : s.captionButtons)
-    std::printf("  %-16s action %d align %d at %d,%d visibility %d/%d frames %d bitmap %dx%d\n", b.name.c_str(), b.action,
+    std::printf("  %-16s action %d align %d at %d,%d visibility %d/%d frames %d bitmap %dx%d\n", gfx::printableText(b.name).c_str(), b.action,
                 b.align, b.x, b.y, b.visibility, b.visibility1, b.frames, b.bitmap.width(), b.bitmap.height());
   std::printf("colours:");
   for (std::size_t i = 0; i < skin::kColourSlotCount; ++i)

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/gfx/utf8.h"
 #include "tools/skinpack/commands.h"
 
 namespace {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         c.run(args);
         return 0;
       } catch (const std::exception& e) {
-        std::fprintf(stderr, "skinpack %s: %s\n", c.name, e.what());
+        std::fprintf(stderr, "skinpack %s: %s\n", c.name, dz::gfx::oneLineText(e.what()).c_str());
         return 1;
       }
     }

@@ -4,25 +4,55 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/gfx/utf8.h"
 #include "skin/lzh.h"
+#include "skin/skin_error.h"
 #include "skin/skin_read.h"
 #include "tools/skinpack/commands.h"
 
 namespace dz::skinpack {
 namespace fs = std::filesystem;
+using gfx::printableText;
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) throw std::runtime_error(printableText(path) + " is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("cannot read " + path);
+  if (!in) throw std::runtime_error("cannot open " + printableText(path));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    throw std::runtime_error("cannot read " + printableText(path));
+  }
+  if (in.bad()) throw std::runtime_error("cannot read " + printableText(path));
   return bytes;
 }
 
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + printableText(path));
+}
+
+skin::SkinElements buildElements(const std::string& path, const skin::TSkinReader& reader) {
+  try {
+    return skin::buildSkinElements(reader);
+  } catch (const skin::SkinError& e) {
+    throw std::runtime_error(printableText(path) + ": " + e.what());
+  }
+}
+
+skin::TSkinReader readSkinFile(const std::string& path) {
+  const std::vector<std::uint8_t> file = readFile(path);
+  skin::TSkinReader reader;
+  try {
+    reader.load(file);
+  } catch (const skin::SkinError& e) {
+    throw std::runtime_error(printableText(path) + ": " + e.what());
+  }
+  return reader;
 }
 
 void pack(const Args& args) {
@@ -47,18 +77,38 @@ void pack(const Args& args) {
   writeFile(args[1], skin::compressSkinFile(skin::buildSkinArchive(entries)));
 }
 
+// Every entry is written, or none: each goes to a temporary file first, and only when all are
+// written do they take their names; on failure the temporary files and a folder made for them
+// are removed again.
 void unpack(const Args& args) {
-  skin::TSkinReader reader;
-  reader.load(readFile(args[0]));
-  const fs::path dir = args[1];
-  fs::create_directories(dir);
-  for (std::size_t i = 0; i < reader.names().size(); ++i) {
-    const std::string& name = reader.names()[i];
+  const skin::TSkinReader reader = readSkinFile(args[0]);
+  for (const std::string& name : reader.names()) {
     // Entry names come from the file: only plain file names are written.
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-      throw std::runtime_error("entry name \"" + name + "\" is not a plain file name");
-    const auto body = reader.body(i);
-    writeFile((dir / name).string(), std::vector<std::uint8_t>(body.begin(), body.end()));
+      throw std::runtime_error(printableText(args[0]) + ": entry name \"" + printableText(name) +
+                               "\" is not a plain file name");
+  }
+  const fs::path dir = args[1];
+  std::error_code error;
+  const bool madeFolder = fs::create_directories(dir, error);
+  if (error) throw std::runtime_error("cannot make the folder " + printableText(dir.string()) + ": " + error.message());
+  std::vector<std::pair<fs::path, fs::path>> staged;  // temporary file, final name
+  try {
+    for (std::size_t i = 0; i < reader.names().size(); ++i) {
+      const fs::path target = dir / reader.names()[i];
+      if (fs::exists(target, error) && !fs::is_regular_file(target, error))
+        throw std::runtime_error("cannot write " + printableText(target.string()) + ": it is not a file");
+      fs::path temporary = target;
+      temporary += ".unpacking";
+      staged.emplace_back(temporary, target);
+      const auto body = reader.body(i);
+      writeFile(temporary.string(), std::vector<std::uint8_t>(body.begin(), body.end()));
+    }
+    for (const auto& [temporary, target] : staged) fs::rename(temporary, target);
+  } catch (...) {
+    for (const auto& entry : staged) fs::remove(entry.first, error);
+    if (madeFolder) fs::remove_all(dir, error);
+    throw;
   }
 }
 

@@ -165,9 +165,8 @@ void place(Bitmap& sheet, const Bitmap& b, int x, int y) {
 }  // namespace
 
 void sheet(const Args& args) {
-  skin::TSkinReader reader;
-  reader.load(readFile(args[0]));
-  const SkinElements s = skin::buildSkinElements(reader);
+  const skin::TSkinReader reader = readSkinFile(args[0]);
+  const SkinElements s = buildElements(args[0], reader);
 
   std::vector<Bitmap> pictures;
   for (std::size_t i = 0; i < reader.names().size(); ++i)

@@ -42,6 +42,12 @@ void SdlHost::waitForInput(wm::WindowSystem& windows, std::optional<std::int64_t
   } while (SDL_PollEvent(&e));
 }
 
+void SdlHost::pollInput(wm::WindowSystem& windows) {
+  natives_.sync(windows);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) input_.translate(e, windows, natives_);
+}
+
 int waitTimeoutMs(std::optional<std::int64_t> deadlineMs, std::int64_t nowMs) {
   if (!deadlineMs) return -1;
   return int(std::clamp<std::int64_t>(*deadlineMs - nowMs, 0, std::numeric_limits<int>::max()));

@@ -44,6 +44,7 @@ class SdlHost final : public wm::Host {
   void present() { natives_.sync(*windows_); }
 
   void waitForInput(wm::WindowSystem& windows, std::optional<std::int64_t> deadlineMs) override;
+  void pollInput(wm::WindowSystem& windows) override;
 
  private:
   SdlSession session_;

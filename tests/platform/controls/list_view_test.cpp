@@ -175,6 +175,24 @@ TEST_F(ListViews, ScrollBarsShowOnlyWhenTheContentDoesNotFit) {
   EXPECT_EQ(bar(SB_VERT).state[kScrollBarPartBar], STATE_SYSTEM_UNAVAILABLE);
 }
 
+// Widths from bad data stop at the widest a window can be, so the columns' sum, the header
+// and the scroll range stay inside int (the sanitizer build checks the arithmetic).
+TEST_F(ListViews, ColumnWidthsFromBadDataAreKeptWithinAWindowsWidth) {
+  addRows(3);
+  ws.sendMessage(list, LVM_SETCOLUMNWIDTH, 0, 2000000000);
+  ws.sendMessage(list, LVM_SETCOLUMNWIDTH, 1, LParam(1) << 40);
+  const ListViewColumn huge{"Huge", 2000000000, LVCFMT_LEFT};
+  ws.sendMessage(list, LVM_INSERTCOLUMN, 3, pointerToLParam(&huge));
+  for (int c : {0, 1, 3}) EXPECT_EQ(ws.sendMessage(list, LVM_GETCOLUMNWIDTH, WParam(c)), kMaxWindowExtent) << c;
+  EXPECT_EQ(ws.sendMessage(list, LVM_GETCOLUMNWIDTH, 2), 80);
+  ws.sendMessage(list, LVM_SETCOLUMNWIDTH, 2, -5);
+  EXPECT_EQ(ws.sendMessage(list, LVM_GETCOLUMNWIDTH, 2), 0);
+  host.processPending();
+  EXPECT_EQ(bar(SB_HORZ).state[kScrollBarPartBar], 0u);
+  ws.sendMessage(list, WM_HSCROLL, SB_BOTTOM);
+  host.processPending();
+}
+
 TEST_F(ListViews, HoldingTheDownArrowScrollsALineAndRepeats) {
   addRows(40);
   host.mouseDown(onVerticalBar(kScrollBarPartSecondArrow));

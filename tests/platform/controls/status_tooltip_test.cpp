@@ -3,6 +3,7 @@
 #include "tests/platform/controls/control_fixture.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/list_view.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/tooltip.h"
 
@@ -114,6 +115,33 @@ TEST_F(ToolTips, ALeaveThatArrivesAfterThePointerCameBackIsIgnored) {
   ws.postMessage(parent, WM_NULL);
   host.moveMouse(at(tool, {20, 10}));
   host.processPending();
+  host.runFor(ToolTipTiming::kInitialDelayMs);
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(ToolTips, ThePointerRestingOnTheToolsBorderEndsTheTipOnce) {
+  // A list with a sunken edge, as the market list: its border is not client area.
+  const Hwnd list = makeEx(WS_EX_CLIENTEDGE, kListViewClass, LVS_REPORT, {20, 80, 300, 200});
+  const ToolInfo info{TTF_IDISHWND | TTF_SUBCLASS, parent, list.value(), {}, "行情"};
+  ws.sendMessage(tip, TTM_ADDTOOL, 0, pointerToLParam(&info));
+  host.moveMouse(at(list, {50, 50}));
+  host.processPending();
+  const gfx::Point border = ws.windowRect(list).topLeft() + gfx::Point{100, 0};
+  ASSERT_EQ(ws.windowFromPoint(border), list);
+  host.moveMouse(border);
+  // The leave may be posted once; a tip that tracked the pointer again there would be told
+  // of the leave again at once, for ever.
+  int dispatched = 0;
+  Message m;
+  while (dispatched < 1000 && ws.peekMessage(m, true)) {
+    ws.dispatchMessage(m);
+    ++dispatched;
+  }
+  EXPECT_LT(dispatched, 1000);
+  host.runFor(ToolTipTiming::kInitialDelayMs);
+  EXPECT_FALSE(shown());
+  // Back in the client area the tip shows as before.
+  hoverTool();
   host.runFor(ToolTipTiming::kInitialDelayMs);
   EXPECT_TRUE(shown());
 }

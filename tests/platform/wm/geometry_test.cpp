@@ -1,5 +1,7 @@
 // Frames and client areas, coordinates, stacking, positions and states, and what the default
 // procedure does with the mouse on the frame.
+#include <limits>
+
 #include "tests/platform/wm/window_fixture.h"
 
 namespace dz::wm::testing {
@@ -124,6 +126,31 @@ TEST_F(Geometry, PositionChangesSendMoveAndSizeOnlyForWhatChanged) {
   answer = nullptr;
   ws.moveWindow(h, {0, 0, 1 << 30, -5});
   EXPECT_EQ(ws.windowRect(h).size(), (gfx::Size{kMaxWindowExtent, 0}));
+}
+
+// Places from bad data end at the coordinate limit, so that adding sizes and the offsets of
+// parents to them stays far inside int (the sanitizer build checks the arithmetic).
+TEST_F(Geometry, PlacesBeyondTheCoordinateLimitAreKeptAtIt) {
+  const Hwnd parent = topLevel({0, 0, 300, 200});
+  const Hwnd kid = child(parent, {10, 10, 60, 40});
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const gfx::Size size{50, 30};
+  struct Case {
+    int x, y;
+    gfx::Point expected;
+  };
+  for (const Case& c : {Case{kMax, kMax, {kMaxWindowCoordinate, kMaxWindowCoordinate}},
+                        Case{kMin, 5, {-kMaxWindowCoordinate, 5}}, Case{-7, kMin, {-7, -kMaxWindowCoordinate}}}) {
+    ws.setWindowPos(kid, {}, c.x, c.y, size.width, size.height, SWP_NOZORDER);
+    const gfx::Point topLeft = ws.screenToClient(parent, ws.windowRect(kid).topLeft());
+    EXPECT_EQ(topLeft, c.expected);
+    EXPECT_EQ(ws.windowRect(kid).size(), size);
+    ws.invalidateRect(parent);
+    host.processPending();
+  }
+  const Hwnd far = ws.createWindow(0, kClass, "far", WS_CHILD | WS_VISIBLE, gfx::Rect{kMax - 10, 0, kMax, 10}, parent);
+  EXPECT_EQ(ws.screenToClient(parent, ws.windowRect(far).topLeft()).x, kMaxWindowCoordinate);
+  host.processPending();
 }
 
 TEST_F(Geometry, MaximiseMinimiseAndRestore) {

@@ -135,6 +135,85 @@ TEST_F(Loop, PeekingLeavesInputForTheNextGet) {
   EXPECT_EQ(got.pt, (gfx::Point{10, 10}));
 }
 
+// A host whose input arrives while the loop is busy: each poll between two rounds of posted
+// messages runs the next of its events. Waiting means the queue ran dry, which a flood never
+// lets happen, so it ends the loop and is counted.
+class BusyHost final : public Host {
+ public:
+  std::vector<std::function<void(WindowSystem&)>> events;
+  std::size_t next = 0;
+  int waits = 0;
+  void pollInput(WindowSystem& windows) override {
+    if (next < events.size()) events[next++](windows);
+  }
+  void waitForInput(WindowSystem& windows, std::optional<std::int64_t>) override {
+    ++waits;
+    windows.postQuitMessage(99);
+  }
+};
+
+TEST_F(Loop, AWindowThatPostsWithoutEndStarvesNeitherInputNorPaintNorTimersNorQuitting) {
+  const Hwnd flooding = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const Hwnd main = topLevel({200, 0, 300, 100}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  host.processPending();
+  BusyHost busy;
+  ws.setHost(&busy);
+  constexpr int kFloodLimit = 100000;  // only so that a starved loop ends and the test fails
+  int floods = 0;
+  answer = [&](Hwnd h, MessageId m, WParam, LParam) -> std::optional<LResult> {
+    if (m == WM_USER && ++floods < kFloodLimit) ws.postMessage(h, WM_USER);
+    if (m == WM_DESTROY && h == main) ws.postQuitMessage(7);
+    return std::nullopt;
+  };
+  ws.setTimer(flooding, 1, 50);
+  busy.events = {
+      [&](WindowSystem&) { host.pressKey(VK_SPACE); },
+      [&](WindowSystem& w) { w.invalidateRect(main); },
+      [&](WindowSystem&) { host.clock().advance(50); },
+      // The window manager's close button.
+      [&](WindowSystem& w) { w.postMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0); },
+  };
+  ws.postMessage(flooding, WM_USER);
+  log.clear();
+  EXPECT_EQ(ws.runMessageLoop(), 7);
+  EXPECT_EQ(busy.waits, 0);
+  EXPECT_LT(floods, 20);
+  EXPECT_EQ(loggedOf(WM_KEYDOWN).size(), 1u);
+  EXPECT_EQ(logged({WM_PAINT}), (std::vector<std::pair<Hwnd, MessageId>>{{main, WM_PAINT}}));
+  EXPECT_EQ(logged({WM_TIMER}), (std::vector<std::pair<Hwnd, MessageId>>{{flooding, WM_TIMER}}));
+  EXPECT_FALSE(ws.isWindow(main));
+}
+
+TEST_F(Loop, AQuitRequestedFromOutsideEndsTheLoopDuringAFlood) {
+  const Hwnd flooding = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  host.processPending();
+  BusyHost busy;
+  ws.setHost(&busy);
+  int floods = 0;
+  answer = [&](Hwnd h, MessageId m, WParam, LParam) -> std::optional<LResult> {
+    if (m == WM_USER && ++floods < 100000) ws.postMessage(h, WM_USER);
+    return std::nullopt;
+  };
+  // What a host does on SIGTERM.
+  busy.events = {[](WindowSystem&) {}, [](WindowSystem& w) { w.postQuitMessage(15); }};
+  ws.postMessage(flooding, WM_USER);
+  EXPECT_EQ(ws.runMessageLoop(), 15);
+  EXPECT_LT(floods, 10);
+  EXPECT_EQ(busy.waits, 0);
+}
+
+TEST_F(Loop, PostsThatArriveWhileIdleComeBeforePaintingAsBefore) {
+  const Hwnd h = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  ws.postMessage(h, WM_USER);
+  host.processPending();
+  ws.invalidateRect(h);
+  ws.postMessage(h, WM_USER + 1);
+  log.clear();
+  host.processPending();
+  EXPECT_EQ(logged({WM_USER + 1, WM_PAINT}),
+            (std::vector<std::pair<Hwnd, MessageId>>{{h, WM_USER + 1}, {h, WM_PAINT}}));
+}
+
 TEST_F(Loop, WaitingWithoutAHostIsAnError) {
   ws.setHost(nullptr);
   Message m;

@@ -99,6 +99,73 @@ TEST_F(Painting, ClipSiblingsKeepsALowerSiblingFromOverdrawingAHigherOne) {
   }
 }
 
+// Many overlapping siblings, each painting itself after the others: every pixel shows the
+// highest sibling there, also after siblings moved, were hidden, shown, restacked, given a
+// region, created and destroyed (the index of siblings by place must follow each change).
+TEST_F(Painting, ManyOverlappingSiblingsEachShowWhereNoHigherOneCovers) {
+  const Hwnd parent = topLevel({0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  std::vector<Hwnd> kids;
+  std::uint32_t seed = 7;
+  const auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % std::uint32_t(n));
+  };
+  const auto addChild = [&] {
+    const int x = next(360), y = next(260);
+    const Hwnd h = child(parent, {x, y, x + 20 + next(60), y + 10 + next(40)}, WS_CLIPSIBLINGS);
+    colors[h] = gfx::makeColorRef(std::uint8_t(kids.size() * 37), std::uint8_t(kids.size() * 11 + 40), 200);
+    kids.push_back(h);
+  };
+  for (int i = 0; i < 120; ++i) addChild();
+  const auto check = [&](const char* after) {
+    // Paint the siblings from the highest down, so a lower one paints last wherever its clip
+    // would let it.
+    for (Hwnd h : ws.children(parent)) ws.invalidateRect(h);
+    for (Hwnd h : ws.children(parent)) ws.updateWindow(h);
+    host.processPending();
+    const gfx::Bitmap shot = host.screenshot();
+    int wrong = 0;
+    for (int y = 0; y < 300; y += 3) {
+      for (int x = 0; x < 400; x += 3) {
+        std::optional<gfx::Pixel> expected;
+        for (Hwnd h : ws.children(parent)) {  // highest first
+          if (!ws.isVisible(h) || !ws.windowRect(h).contains({x, y})) continue;
+          if (const auto r = ws.windowRegion(h); r && !r->contains(gfx::Point{x, y} - ws.windowRect(h).topLeft())) continue;
+          expected = gfx::pixelFromRgb(colors[h]);
+          break;
+        }
+        if (expected && shot.pixel(x, y) != *expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "after " << after;
+  };
+  check("creating them");
+  for (int i = 0; i < 40; ++i) {
+    const Hwnd h = kids[std::size_t(next(int(kids.size())))];
+    ws.setWindowPos(h, {}, next(360), next(260), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  check("moves");
+  for (int i = 0; i < 20; ++i) ws.showWindow(kids[std::size_t(next(int(kids.size())))], SW_HIDE);
+  check("hiding");
+  for (int i = 0; i < 30; ++i) ws.showWindow(kids[std::size_t(next(int(kids.size())))], SW_SHOW);
+  for (int i = 0; i < 30; ++i) {
+    const Hwnd h = kids[std::size_t(next(int(kids.size())))];
+    ws.setWindowPos(h, i % 2 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+  check("showing and restacking");
+  for (int i = 0; i < 10; ++i) {
+    const Hwnd h = kids[std::size_t(next(int(kids.size())))];
+    ws.setWindowRegion(h, gfx::Region(gfx::Rect{0, 0, 12, 8}), true);
+  }
+  for (int i = 0; i < 10; ++i) {
+    const std::size_t k = std::size_t(next(int(kids.size())));
+    ws.destroyWindow(kids[k]);
+    kids.erase(kids.begin() + std::ptrdiff_t(k));
+  }
+  for (int i = 0; i < 10; ++i) addChild();
+  check("regions, destruction and new windows");
+}
+
 TEST_F(Painting, ChildrenStayOnTopWhenTheirParentRepaints) {
   for (std::uint32_t parentStyle : {WS_CLIPCHILDREN, 0u}) {
     const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | parentStyle);
