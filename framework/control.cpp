@@ -4,6 +4,7 @@
 
 #include "framework/class_builder.h"
 #include "framework/form.h"
+#include "framework/menus.h"
 #include "framework/win_control.h"
 
 namespace dz::fw {
@@ -23,6 +24,7 @@ const TClassInfo& TControl::StaticClass() {
           .Integer("Height", &TControl::Height, &TControl::SetHeight, std::nullopt, props::kExtentRange)
           .String("Hint", &TControl::Hint, &TControl::SetHint)
           .Enum<TCursor>("Cursor", kCursorInfo, &TControl::Cursor, &TControl::SetCursor, TCursor::crDefault)
+          .Component<TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
           .Unpublished()
           .Enum<TAlign>("Align", kAlignInfo, &TControl::Align, &TControl::SetAlign, TAlign::alNone)
           .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
@@ -283,6 +285,18 @@ void TControl::WndProc(TMessage& m) {
     case CM_TEXTCHANGED: Invalidate(); return;
     case CM_PARENTCOLORCHANGED: CopyParentColor(); return;
     case CM_PARENTFONTCHANGED: CopyParentFont(); return;
+    case wm::WM_CONTEXTMENU: {
+      // lParam -1: from the keyboard, no point.
+      std::optional<Point> at;
+      if (m.LParam != -1) at = wm::pointFromLParam(m.LParam);
+      TControl* target = this;
+      if (auto* self = As<TWinControl>(this); self != nullptr && at) {
+        TControl* graphic = self->ControlAtPos(ScreenToClient(*at), false, true);
+        if (graphic != nullptr && graphic->PopupMenu() != nullptr) target = graphic;
+      }
+      if (target->ShowPopupMenu(at)) return;
+      break;
+    }
     default: break;
   }
   if (wm::isClientMouseMessage(m.Msg)) {
@@ -293,6 +307,26 @@ void TControl::WndProc(TMessage& m) {
 }
 
 void TControl::DefaultHandler(TMessage&) {}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (menu == fPopupMenu) return;
+  if (fPopupMenu != nullptr) RemoveFreeNotification(fPopupMenu);
+  fPopupMenu = menu;
+  if (fPopupMenu != nullptr) FreeNotification(fPopupMenu);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == fPopupMenu) fPopupMenu = nullptr;
+}
+
+bool TControl::ShowPopupMenu(std::optional<Point> screen) {
+  if (fPopupMenu == nullptr) return false;
+  const Point at = screen.value_or(ClientToScreen({0, 0}) + Point{4, 4});
+  fPopupMenu->SetPopupComponent(this);
+  fPopupMenu->Popup(at.x, at.y);
+  return true;
+}
 
 void TControl::HandleMouse(TMessage& m) {
   DefaultHandler(m);

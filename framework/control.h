@@ -8,6 +8,7 @@
 // Every message a control handles goes through WindowProc, a replaceable handler that starts
 // as the control's own WndProc. Code that wants to watch or change a control's behaviour (the
 // skin engine) keeps the current WindowProc, installs its own and calls the kept one.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ namespace dz::fw {
 class TWinControl;
 class TCustomForm;
 class TApplication;
+class TPopupMenu;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 extern const EnumInfo kAlignInfo;
@@ -68,6 +70,7 @@ class TControl : public TComponent {
   // parent does not accept controls or would contain itself.
   virtual void SetParent(TWinControl* parent);
   bool HasParent() const override { return true; }
+  void Notification(TComponent* component, TOperation operation) override;
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
   // The form the control is on (itself for a form), or null.
@@ -128,6 +131,9 @@ class TControl : public TComponent {
   bool ParentFont() const { return fParentFont; }
   void SetParentFont(bool value);
 
+  // The context menu a right click or the menu key opens over the control.
+  TPopupMenu* PopupMenu() const { return fPopupMenu; }
+  void SetPopupMenu(TPopupMenu* menu);
   TCursor Cursor() const { return fCursor; }
   void SetCursor(TCursor cursor) { fCursor = cursor; }
   // The shape shown over the control: its Cursor (a splitter's follows its alignment).
@@ -176,6 +182,9 @@ class TControl : public TComponent {
   void BeforeDestruction() override;
   // What is left of a message nothing handled; the base does nothing.
   virtual void DefaultHandler(TMessage& message);
+  // Opens PopupMenu at a screen point (for the menu key: below the control's top left
+  // corner); false when the control has none.
+  bool ShowPopupMenu(std::optional<Point> screen);
 
   void SetControlStyle(TControlStyle style) { fControlStyle = style; }
   virtual std::string GetText() const { return fText; }
@@ -224,6 +233,7 @@ class TControl : public TComponent {
   std::string fHint;
   bool fShowHint = false;
   TCursor fCursor = TCursor::crDefault;
+  TPopupMenu* fPopupMenu = nullptr;
   bool fClicked = false;
   TControlStyle fControlStyle{TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
                               TControlStyleFlag::csDoubleClicks};

@@ -3,7 +3,9 @@
 #include "framework/application.h"
 #include "framework/class_builder.h"
 #include "framework/layout_reader.h"
+#include "framework/menus.h"
 #include "platform/wm/frame_layout.h"
+#include "platform/wm/window_dc.h"
 
 namespace dz::fw {
 
@@ -24,6 +26,7 @@ const TClassInfo& TCustomForm::StaticClass() {
                            TPosition::poDesigned)
           .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false)
           .Component<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+          .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
           .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetFormClientWidth, std::nullopt,
                    props::kExtentRange)
           .StoredIf([](const TCustomForm&) { return false; })
@@ -48,7 +51,7 @@ const TClassInfo& TCustomForm::StaticClass() {
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = ClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
                                      .Publish({"Caption", "Color", "Font", "ParentFont", "Enabled", "BorderStyle",
-                                               "FormStyle", "Position", "KeyPreview", "ActiveControl", "ClientWidth",
+                                               "FormStyle", "Position", "KeyPreview", "ActiveControl", "Menu", "ClientWidth",
                                                "ClientHeight", "Visible", "ShowHint", "OnCreate", "OnDestroy", "OnShow",
                                                "OnHide", "OnActivate", "OnDeactivate", "OnPaint", "OnClose",
                                                "OnCloseQuery", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseUp",
@@ -373,6 +376,26 @@ void TCustomForm::WndProc(TMessage& m) {
       }
       Broadcast(m);
       return;
+    case wm::WM_COMMAND:
+      // A menu command: no control window, notification code 0.
+      if (m.LParam == 0 && wm::hiWord(m.WParam) == 0 && fMenu != nullptr && fMenu->DispatchCommand(wm::loWord(m.WParam))) {
+        return;
+      }
+      break;
+    case wm::WM_MEASUREITEM:
+      if (auto* measure = wm::pointerFromParam<wm::MeasureItemStruct>(m.LParam); measure && measure->ctlType == wm::ODT_MENU) {
+        MeasureMenuItem(*measure);
+        m.Result = 1;
+        return;
+      }
+      break;
+    case wm::WM_DRAWITEM:
+      if (auto* draw = wm::pointerFromParam<wm::DrawItemStruct>(m.LParam); draw && draw->ctlType == wm::ODT_MENU) {
+        DrawMenuItem(*draw);
+        m.Result = 1;
+        return;
+      }
+      break;
     case CM_FOCUSCHANGED: {
       TMessage copy = m;
       Broadcast(copy);
@@ -388,10 +411,74 @@ void TCustomForm::GetChildren(const std::function<void(TComponent&)>& proc, cons
   TWinControl::GetChildren(proc, root);
 }
 
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == fMenu) return;
+  if (menu != nullptr && menu->fForm != nullptr && menu->fForm != this) {
+    throw EInvalidOperation("Menu '" + menu->Name() + "' is already the menu of form '" + menu->fForm->Name() + "'");
+  }
+  if (fMenu != nullptr) {
+    fMenu->fForm = nullptr;
+    RemoveFreeNotification(fMenu);
+  }
+  fMenu = menu;
+  if (fMenu != nullptr) {
+    fMenu->fForm = this;
+    FreeNotification(fMenu);
+  }
+  MenuChanged();
+}
+
+void TCustomForm::InitializeWindow() {
+  TWinControl::InitializeWindow();
+  if (fMenu != nullptr) Windows().setMenu(Handle(), fMenu->Handle(Windows()));
+}
+
+void TCustomForm::MenuChanged() {
+  if (IsDestroying()) return;
+  if (HandleAllocated()) {
+    Windows().setMenu(Handle(), fMenu != nullptr ? fMenu->Handle(Windows()) : wm::Hmenu());
+    Windows().drawMenuBar(Handle());
+  }
+  Perform(CM_MENUCHANGED);
+}
+
+TMenuItem* TCustomForm::OwnerDrawnItem(std::uintptr_t data) const {
+  // The value comes with a message anyone may send: it names an item only when one of the
+  // form's menus has that item.
+  const auto* item = reinterpret_cast<const TMenuItem*>(data);
+  for (TComponent* c : ComponentList()) {
+    if (auto* menu = As<TMenu>(c); menu != nullptr && menu->ContainsItem(item)) return const_cast<TMenuItem*>(item);
+  }
+  return nullptr;
+}
+
+void TCustomForm::MeasureMenuItem(wm::MeasureItemStruct& measure) {
+  TMenuItem* item = OwnerDrawnItem(measure.itemData);
+  if (item == nullptr) return;
+  wm::WindowDc dc = Windows().getDC(Handle());
+  TCanvas canvas;
+  canvas.SetHandle(&dc.dc());
+  canvas.Font().Assign(Font());
+  item->MeasureItem(canvas, measure.itemWidth, measure.itemHeight);
+}
+
+void TCustomForm::DrawMenuItem(wm::DrawItemStruct& draw) {
+  TMenuItem* item = OwnerDrawnItem(draw.itemData);
+  if (item == nullptr || draw.dc == nullptr) return;
+  TCanvas canvas;
+  canvas.SetHandle(draw.dc);
+  canvas.Font().Assign(Font());
+  item->DrawItem(canvas, draw.rect, (draw.itemState & wm::ODS_SELECTED) != 0);
+}
+
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove) {
     fBindings.fields.Forget(component);
     if (component == fActiveControl) fActiveControl = nullptr;
+    if (component == fMenu) {
+      fMenu = nullptr;
+      MenuChanged();
+    }
   }
   TWinControl::Notification(component, operation);
 }

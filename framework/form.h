@@ -16,6 +16,8 @@
 namespace dz::fw {
 
 class TApplication;
+class TMainMenu;
+class TMenuItem;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 extern const EnumInfo kFormBorderStyleInfo;
@@ -64,6 +66,10 @@ class TCustomForm : public TWinControl {
   // Its window is the active window.
   bool Active() const;
   TCanvas& Canvas() { return fCanvas; }
+  // The menu bar; the form's window shows it and the form gets CM_MENUCHANGED whenever it
+  // changes. A menu item's command runs its OnClick.
+  TMainMenu* Menu() const { return fMenu; }
+  void SetMenu(TMainMenu* menu);
 
   // The client size; while a layout is read it is applied once the border style is known.
   void SetFormClientWidth(int width);
@@ -116,6 +122,7 @@ class TCustomForm : public TWinControl {
   void ReadLayout(const LayoutObject& layout, std::string_view fileName);
 
   void CreateParams(TCreateParams& params) override;
+  void InitializeWindow() override;
   void PaintWindow(gfx::DeviceContext& dc) override;
   virtual void Paint() { OnPaint(this); }
   virtual bool CloseQuery();
@@ -124,6 +131,12 @@ class TCustomForm : public TWinControl {
  private:
   friend class TControl;
   friend class TWinControl;
+  friend class TMainMenu;
+  void MenuChanged();
+  // The item of one of the form's menus that an owner-drawn entry carries, or null.
+  TMenuItem* OwnerDrawnItem(std::uintptr_t data) const;
+  void MeasureMenuItem(wm::MeasureItemStruct& measure);
+  void DrawMenuItem(wm::DrawItemStruct& draw);
   void WindowStyles(std::uint32_t& style, std::uint32_t& exStyle) const;
   Rect PositionedBounds() const;
   void FocusChanged(TWinControl* control);
@@ -139,6 +152,7 @@ class TCustomForm : public TWinControl {
   TPosition fPosition = TPosition::poDesigned;
   bool fKeyPreview = false;
   TWinControl* fActiveControl = nullptr;
+  TMainMenu* fMenu = nullptr;
   TModalResult fModalResult = mrNone;
   bool fModal = false;
   bool fShowWhenCreated = false;

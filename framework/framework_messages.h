@@ -40,7 +40,7 @@ constexpr MessageId CM_FOCUSCHANGED = 0xB007;
 constexpr MessageId CM_ENABLEDCHANGED = 0xB00C;
 // The pointer left the control.
 constexpr MessageId CM_MOUSELEAVE = 0xB014;
-// A form's menu changed (no form here has a menu; the number is reserved for those that do).
+// A form's main menu changed: set, replaced, or its items added, removed or changed.
 constexpr MessageId CM_MENUCHANGED = 0xB015;
 
 // The framework's other messages.

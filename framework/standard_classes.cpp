@@ -6,6 +6,7 @@
 #include "framework/graphic_controls.h"
 #include "framework/group_box.h"
 #include "framework/list_view.h"
+#include "framework/menus.h"
 #include "framework/panel.h"
 #include "framework/status_bar.h"
 #include "framework/timer.h"
@@ -28,6 +29,9 @@ void RegisterStandardClasses(TClassRegistry& registry) {
   registry.Register<TListView>();
   registry.Register<TTrackBar>();
   registry.Register<TStatusBar>();
+  registry.Register<TMainMenu>();
+  registry.Register<TPopupMenu>();
+  registry.Register<TMenuItem>();
 }
 
 }  // namespace dz::fw

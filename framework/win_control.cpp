@@ -676,6 +676,11 @@ void TWinControl::WndProc(TMessage& m) {
     case wm::WM_KEYDOWN:
     case wm::WM_SYSKEYDOWN:
       if (HandleKeyDown(m)) return;
+      // The menu key opens the context menu of the focused control (or of its parents).
+      if (m.WParam == wm::VK_APPS) {
+        Windows().sendMessage(Handle(), wm::WM_CONTEXTMENU, Handle().toWParam(), LParam(-1));
+        return;
+      }
       break;
     case wm::WM_KEYUP:
     case wm::WM_SYSKEYUP: {

@@ -59,7 +59,7 @@ class EveryClass : public FormTest {
 TEST_F(EveryClass, ANewObjectHoldsItsDeclaredDefaults) {
   TTestForm& form = Make("object Form1: TTestForm\nend");
   const std::vector<TComponent*> all = MakeAll(form);
-  EXPECT_EQ(all.size(), 13u);
+  EXPECT_EQ(all.size(), 16u);
   for (TComponent* c : all) {
     for (const LayoutProperty& p : StoredProperties(*c)) {
       // Only the geometry and the tab order have no default; everything else must match.
