@@ -54,8 +54,8 @@ void FramePainter::paint(gfx::DeviceContext& dc, gfx::Size size, const CaptionPa
   blitPartBelow(dc, skin.right, BorderSide::Right, Rect{w - b.right, 0, w, h}, b.top, c.active);
   blitPart(dc, Rect{b.left, h - b.bottom, w - b.right, h}, skin.bottom, BorderSide::Bottom, c.active);
   paintCaption(dc, size, c);
-  if (b.menuBar > 0) {
-    // The menu bar strip: the skin's background until the window has a skinned menu bar.
+  if (b.menuBar > 0 && !c.ownMenuBar) {
+    // The menu bar strip without a skinned menu bar: the skin's background.
     dc.fillRect(Rect{b.left, b.top, w - b.right, b.top + b.menuBar}, skin.background());
   }
 }

@@ -35,6 +35,7 @@ struct CaptionPaint {
   std::vector<CaptionButtonPlace> buttons;
   std::size_t hotButton = SIZE_MAX;  // index into skin->captionButtons
   ButtonLook hotLook = ButtonLook::Normal;
+  bool ownMenuBar = false;  // the window paints a menu bar of its own into the strip
   const gfx::Bitmap* icon = nullptr;  // the window icon at the small icon size, key colour 0xFF00FF
 };
 

@@ -70,7 +70,10 @@ void TSkinForm::Attach() {
     return ws.callWindowProc(state->previous, h, m, w, l);
   });
   fOurProc = fWs.windowProc(fWindow);
-  fBorders = fFrameSkinning ? borderSizes(*fSkin, fTraits.kind) : BorderSizes{};
+  const Hmenu menu = fWs.menu(fWindow);
+  if (fFrameSkinning && menu && fTraits.kind != FrameKind::NoCaption && !fTraits.mdiChild)
+    fMenuBar = std::make_unique<TSkinMenuBar>(fWs.menus(), menu);
+  fBorders = ComputeBorders();
   if (!fFrameSkinning) fState = SkinFormState::Skinned;
 }
 
@@ -91,7 +94,10 @@ void TSkinForm::ReleaseInternal(bool destroying) {
   // pass-through.
   fSubclass->owner = nullptr;
   if (alive && fWs.windowProc(fWindow) == fOurProc) fWs.setWindowProc(fWindow, fSubclass->previous);
-  if (!alive) return;
+  if (!alive) {
+    fMenuBar.reset();
+    return;
+  }
   // The colour goes back unless the program gave the form another one meanwhile.
   if (fForm != nullptr && !destroying && fSavedColor && fForm->Color() == fData->BackgroundColour()) {
     fForm->SetColor(*fSavedColor);
@@ -99,6 +105,10 @@ void TSkinForm::ReleaseInternal(bool destroying) {
   }
   if (fRegionSet) fWs.setWindowRegion(fWindow, std::nullopt, false);
   fRegionSet = false;
+  // The window's own menu comes back; the resize below keeps the client size with it.
+  if (fMenuBar && !destroying) fWs.setMenu(fWindow, fMenuBar->Menu());
+  fMenuBar.reset();
+  fMenuHot.reset();
   if (!destroying && fFrameSkinning && (!fTraits.child || fTraits.mdiChild)) {
     if (fMaximised) {
       fWs.setWindowPos(fWindow, HWND_TOP, 0, 0, 0, 0,
@@ -158,6 +168,8 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
         const auto place = ButtonAt(fWs.cursorPos() - fWs.windowRect(fWindow).topLeft());
         if (!place || place->index != *fHot) SetHot(std::nullopt, ButtonLook::Normal);
       }
+      if (fMenuHot && MenuItemAt(fWs.cursorPos() - fWs.windowRect(fWindow).topLeft()) != fMenuHot)
+        SetMenuHot(std::nullopt);
       return 0;
     case WM_ERASEBKGND:
       if (fForm == nullptr) {
@@ -212,6 +224,7 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (fState == SkinFormState::Attached) return CallPrevious(m, w, l);
       StartTimer(fActive);
       if (!fActive && fHot) SetHot(std::nullopt, ButtonLook::Normal);
+      if (!fActive) fMenuHot.reset();
       if (fTraits.mdiChild) CallPrevious(m, w, l);
       PaintFrame(false);
       return 1;
@@ -241,10 +254,16 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
         return 0;
       }
       if (fHot) SetHot(std::nullopt, ButtonLook::Normal);
+      if (const auto item = MenuItemAt(ToWindow(l))) {
+        SetMenuHot(item);
+        return 0;
+      }
+      SetMenuHot(std::nullopt);
       break;
     }
     case WM_NCMOUSELEAVE:
       if (fHot) SetHot(std::nullopt, ButtonLook::Normal);
+      SetMenuHot(std::nullopt);
       break;
     case WM_NCLBUTTONDOWN: {
       if (const auto place = ButtonAt(ToWindow(l))) {
@@ -252,6 +271,11 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
         fPressed = true;
         SetHot(place->index, ButtonLook::Pressed);
         fWs.setCapture(fWindow);
+        return 0;
+      }
+      if (const auto item = MenuItemAt(ToWindow(l))) {
+        if (!fActive) fWs.setForegroundWindow(fWindow);
+        OpenMenuItem(*item);  // runs the menu: nothing of ours is used after it
         return 0;
       }
       if (fMaximised && fActive && w == WParam(HTCAPTION)) return CallPrevious(m, WParam(HTMENU), l);
@@ -373,6 +397,8 @@ void TSkinForm::CompleteSkinning() {
     if (fMaximised) fWs.redrawWindow(fWindow, nullptr, RDW_INVALIDATE | RDW_FRAME);
     else UpdateRegion(true);
   }
+  // Only the skinned bar shows; the frame already holds its height, so the client keeps its size.
+  if (fMenuBar) fWs.setMenu(fWindow, Hmenu{});
   fData->OnAfterSkinForm(fForm, fWindow, fClassName);
   fWs.sendMessage(fWindow, kSkinnedNotifyMessage, 0, kSkinnedNotifyParam);
   fState = SkinFormState::Skinned;
@@ -445,6 +471,7 @@ CaptionPaint TSkinForm::MakeCaptionPaint(gfx::DeviceContext& measure) {
   c.text = " " + fWs.windowText(fWindow);
   c.font = fData->CaptionFont();
   c.icon = &fIcon;
+  c.ownMenuBar = fMenuBar != nullptr;
   const gfx::Size size = fWs.windowRect(fWindow).size();
   const CaptionState state = CurrentCaptionState();
   const VisibilityQuery query = Query();
@@ -487,11 +514,67 @@ void TSkinForm::PaintFrame(bool captionOnly) {
   try {
     const gfx::Size size = fWs.windowRect(fWindow).size();
     const CaptionPaint caption = MakeCaptionPaint(dc.dc());
-    if (captionOnly) fPainter.paintCaption(dc.dc(), size, caption);
-    else fPainter.paint(dc.dc(), size, caption);
+    if (captionOnly) {
+      fPainter.paintCaption(dc.dc(), size, caption);
+    } else {
+      fPainter.paint(dc.dc(), size, caption);
+      PaintMenuBar(dc.dc());
+    }
   } catch (const std::exception&) {
     // A frame that cannot be painted stays as it was; the window goes on working.
   }
+}
+
+BorderSizes TSkinForm::ComputeBorders() const {
+  if (!fFrameSkinning) return {};
+  BorderSizes b = borderSizes(*fSkin, fTraits.kind);
+  if (fMenuBar && fTraits.kind != FrameKind::NoCaption) b.menuBar = fWs.systemMetric(SM_CYMENU);
+  return b;
+}
+
+Rect TSkinForm::MenuBarRect() const {
+  const int w = fWs.windowRect(fWindow).width();
+  return Rect{fBorders.left, fBorders.top, w - fBorders.right, fBorders.top + fBorders.menuBar};
+}
+
+void TSkinForm::PaintMenuBar(gfx::DeviceContext& windowDc) {
+  if (!fMenuBar || fBorders.menuBar <= 0) return;
+  fMenuBar->Paint(windowDc, fWs.fonts(), MenuBarRect(), *fSkin, fActive, fWs.settings().fonts().menu, fMenuHot);
+}
+
+std::optional<std::size_t> TSkinForm::MenuItemAt(Point p) {
+  if (!fMenuBar || fState != SkinFormState::Skinned) return std::nullopt;
+  const Rect bar = MenuBarRect();
+  if (!bar.contains(p)) return std::nullopt;
+  gfx::DeviceContext measure(fMeasureBitmap, &fWs.settings().colors(), &fWs.fonts());
+  fMenuBar->Layout(measure, *fSkin, bar.size(), fWs.settings().fonts().menu);
+  return fMenuBar->ItemAt(p - bar.topLeft());
+}
+
+void TSkinForm::SetMenuHot(std::optional<std::size_t> index) {
+  if (index == fMenuHot) return;
+  fMenuHot = index;
+  if (fState != SkinFormState::Skinned) return;
+  WindowDc dc = fWs.getWindowDC(fWindow);
+  if (dc) PaintMenuBar(dc.dc());
+}
+
+void TSkinForm::OpenMenuItem(std::size_t index) {
+  const TMenuBtn item = fMenuBar->Items()[index];
+  if (!item.enabled) return;
+  SetMenuHot(index);
+  WindowSystem& ws = fWs;
+  const Hwnd window = fWindow;
+  const std::shared_ptr<Subclass> state = fSubclass;
+  if (item.submenu) {
+    const Rect bar = MenuBarRect();
+    const Point below = ws.windowRect(window).topLeft() + Point{bar.left + item.rect.left, bar.bottom};
+    // The choice reaches the window as WM_COMMAND and may end it and its skinning.
+    ws.trackPopupMenu(item.submenu, 0, below, window);
+  } else {
+    ws.sendMessage(window, WM_COMMAND, makeWParam(item.command, 0), 0);
+  }
+  if (state->owner == this) SetMenuHot(std::nullopt);
 }
 
 void TSkinForm::OpenSystemMenu(Point screen) {
@@ -583,8 +666,9 @@ void TSkinForm::RecomputeFrame() {
   fRefreshClient = fWs.clientRect(fWindow).size();
   fPreviousBackground = fSkin->background();
   fSkin = fData->SharedElements();
-  fBorders = fFrameSkinning ? borderSizes(*fSkin, fTraits.kind) : BorderSizes{};
+  fBorders = ComputeBorders();
   fHot.reset();
+  fMenuHot.reset();
 }
 
 void TSkinForm::FinishRefresh() {

@@ -16,6 +16,7 @@
 #include "skin/engine/control_skinning.h"
 #include "skin/engine/frame_geometry.h"
 #include "skin/engine/frame_painter.h"
+#include "skin/engine/skin_menu_bar.h"
 
 namespace dz::fw {
 class TCustomForm;
@@ -78,6 +79,14 @@ class TSkinForm {
   void SetHot(std::optional<std::size_t> index, ButtonLook look);
   void RunAction(const CaptionButtonPlace& place);
   void OpenSystemMenu(gfx::Point screen);
+  // The border sizes of the skin, with the menu bar when the window has one.
+  BorderSizes ComputeBorders() const;
+  gfx::Rect MenuBarRect() const;  // window coordinates
+  void PaintMenuBar(gfx::DeviceContext& windowDc);
+  std::optional<std::size_t> MenuItemAt(gfx::Point windowPoint);
+  void SetMenuHot(std::optional<std::size_t> index);
+  // Opens the item's submenu below it (or sends its command when it has none).
+  void OpenMenuItem(std::size_t index);
   // A click on the icon at `screen` while the system menu is open: closes the window (and the
   // menu) when it follows the click that opened the menu within the double-click time.
   bool CloseOnSecondIconClick(gfx::Point screen);
@@ -120,6 +129,8 @@ class TSkinForm {
   FramePainter fPainter;
   ControlSkinSettings fControlSettings;
   std::unique_ptr<ControlSkinning> fControls;
+  std::unique_ptr<TSkinMenuBar> fMenuBar;  // in place of the window's own menu while skinned
+  std::optional<std::size_t> fMenuHot;
 };
 
 }  // namespace dz::skin

@@ -1,0 +1,162 @@
+// The skinned menu bar in the headless host: a window with a menu gets the skin's bar in its
+// frame instead of its own menu, keeps its client size, opens an item's menu below the item
+// and sends the choice as WM_COMMAND; releasing gives the window its menu back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/wm/menu_loop.h"
+#include "skin/skin_image.h"
+#include "tests/skin/engine/skin_fixture.h"
+
+namespace dz::skin::testing {
+namespace {
+
+using gfx::Rect;
+using wm::Hmenu;
+using wm::Hwnd;
+
+constexpr unsigned kOpen = 101, kSave = 102, kHelp = 200;
+
+class SkinMenuBarTest : public SkinTest {
+ protected:
+  // "&File" with Open and Save, then a disabled "&Help" without a submenu.
+  Hmenu MakeBar() {
+    const Hmenu file = ws.menus().create();
+    for (const auto& [text, id] : {std::pair{"&Open", kOpen}, std::pair{"&Save", kSave}}) {
+      wm::MenuItem item;
+      item.text = text;
+      item.id = id;
+      ws.menus().append(file, item);
+    }
+    const Hmenu bar = ws.menus().create();
+    wm::MenuItem fileItem;
+    fileItem.text = "&File";
+    fileItem.flags = wm::MF_POPUP;
+    fileItem.submenu = file;
+    ws.menus().append(bar, fileItem);
+    wm::MenuItem help;
+    help.text = "&Help";
+    help.id = kHelp;
+    help.flags = wm::MF_GRAYED;
+    ws.menus().append(bar, help);
+    return bar;
+  }
+
+  // A form that gets `bar` as its menu before the skin is switched on.
+  fw::testing::TTestForm& SkinnedWithMenu(Hmenu bar) {
+    fw::testing::TTestForm& form = MakeSkinned(false);
+    EXPECT_TRUE(ws.setMenu(form.Handle(), bar));
+    clientBefore = ws.clientRect(form.Handle()).size();
+    outerBefore = ws.windowRect(form.Handle());
+    SkinOf(form).SetActive(true);
+    Wait(300);
+    EXPECT_NE(Skinned(form.Handle()), nullptr);
+    return form;
+  }
+
+  // The bar's strip in window coordinates.
+  Rect BarStrip(Hwnd h) {
+    const BorderSizes b = Skinned(h)->Borders();
+    return Rect{b.left, b.top, ws.windowRect(h).width() - b.right, b.top + b.menuBar};
+  }
+
+  gfx::Size clientBefore;
+  Rect outerBefore;
+};
+
+TEST_F(SkinMenuBarTest, TheBarReplacesTheOwnMenuKeepsTheClientSizeAndGoesBackOnRelease) {
+  const Hmenu bar = MakeBar();
+  fw::testing::TTestForm& form = SkinnedWithMenu(bar);
+  const Hwnd h = form.Handle();
+  const int barHeight = ws.systemMetric(wm::SM_CYMENU);
+  ASSERT_GT(barHeight, 0);
+  EXPECT_EQ(Skinned(h)->Borders().menuBar, barHeight);
+  EXPECT_EQ(ws.menu(h), Hmenu{});
+  EXPECT_EQ(ws.clientRect(h).size(), clientBefore);
+  EXPECT_EQ(ws.clientRectInWindow(h).top, Skinned(h)->Borders().top + barHeight);
+
+  // Right of the items the strip shows the skin's menu bar element, frame 1 (active), drawn to
+  // the strip's size.
+  const SkinElements& skin = SkinOf(form).Elements();
+  const TDataSkinObject* element = skin.element(SkinElement::MenuBar);
+  ASSERT_NE(element, nullptr);
+  const Rect strip = BarStrip(h);
+  gfx::Bitmap expected(strip.width(), strip.height());
+  const Rect from = frameRect(element->bitmap, 2, 1, FrameLayout::Stacked);
+  if (element->tile == 1)
+    drawNineSlice(expected, expected.bounds(), element->bitmap, from,
+                  Margins{element->leftWidth, 0, element->rightWidth, 0}, Centre::Stretch, Blend::Opaque);
+  else
+    drawThreeSlice(expected, expected.bounds(), element->bitmap, from, element->leftWidth, element->rightWidth,
+                   Blend::Opaque);
+  const gfx::Bitmap screen = host.screenshot();
+  const gfx::Point origin = ws.windowRect(h).topLeft() + strip.topLeft();
+  for (int x = strip.width() - 60; x < strip.width(); x += 7)
+    for (int y = 0; y < strip.height(); y += 3)
+      EXPECT_EQ(screen.pixel(origin.x + x, origin.y + y), expected.pixel(x, y)) << x << "," << y;
+  // The items' texts are drawn over it at the left.
+  int textPixels = 0;
+  for (int x = 0; x < 60; ++x)
+    for (int y = 0; y < strip.height(); ++y)
+      textPixels += screen.pixel(origin.x + x, origin.y + y) != expected.pixel(x, y);
+  EXPECT_GT(textPixels, 10);
+
+  SkinOf(form).SetActive(false);
+  Wait(300);
+  EXPECT_EQ(Skinned(h), nullptr);
+  EXPECT_EQ(ws.menu(h), bar);
+  EXPECT_EQ(ws.clientRect(h).size(), clientBefore);
+  EXPECT_EQ(ws.windowRect(h), outerBefore);
+}
+
+TEST_F(SkinMenuBarTest, ClickingAnItemOpensItsMenuBelowItAndTheChoiceReachesTheWindow) {
+  fw::testing::TTestForm& form = SkinnedWithMenu(MakeBar());
+  const Hwnd h = form.Handle();
+  std::vector<unsigned> commands;
+  const wm::WindowProc previous = ws.windowProc(h);
+  ws.setWindowProc(h, [&, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) {
+    if (m == wm::WM_COMMAND) commands.push_back(wm::loWord(wp));
+    return ws.callWindowProc(previous, w, m, wp, lp);
+  });
+  const Rect strip = BarStrip(h);
+  const gfx::Point onFile = ws.windowRect(h).topLeft() + strip.topLeft() + gfx::Point{14, strip.height() / 2};
+
+  // Hovering frames the item in the skin's highlight colour.
+  host.moveMouse(onFile);
+  host.processPending();
+  const SkinElements& skin = SkinOf(form).Elements();
+  const gfx::Pixel hilight =
+      ws.settings().colors().resolve(skin.colours[ColourSlot::ButtonHilight]);
+  const gfx::Bitmap hovered = host.screenshot();
+  const gfx::Point barOrigin = ws.windowRect(h).topLeft() + strip.topLeft();
+  EXPECT_EQ(hovered.pixel(barOrigin.x + 12, barOrigin.y), hilight);
+
+  Rect menuWindow;
+  std::size_t openMenus = 0;
+  host.addStep([&] { host.pressKey(wm::VK_DOWN); });
+  host.addStep([&] {
+    const std::vector<Hwnd> open = ws.openMenuWindows();
+    openMenus = open.size();
+    if (!open.empty()) menuWindow = ws.windowRect(open[0]);
+    host.pressKey(wm::VK_RETURN);
+  });
+  host.mouseDown(onFile);
+  host.mouseUp(onFile);
+  host.processPending();
+  EXPECT_EQ(openMenus, 1u);
+  EXPECT_EQ(menuWindow.top, ws.windowRect(h).top + strip.bottom);
+  EXPECT_EQ(menuWindow.left, ws.windowRect(h).left + strip.left + 12);
+  EXPECT_EQ(commands, std::vector<unsigned>{kOpen});
+  EXPECT_TRUE(ws.openMenuWindows().empty());
+
+  // The disabled item sends nothing.
+  commands.clear();
+  host.mouseDown(onFile + gfx::Point{40, 0});
+  host.mouseUp(onFile + gfx::Point{40, 0});
+  host.processPending();
+  EXPECT_TRUE(commands.empty());
+}
+
+}  // namespace
+}  // namespace dz::skin::testing
