@@ -37,6 +37,7 @@ bool TakesSkinBackground(gfx::ColorRef colour) { return colour == gfx::ColorRef(
 struct TSkinForm::Subclass {
   TSkinForm* owner = nullptr;
   WindowProc previous;
+  fw::TWndMethod previousForm;  // the form's handler before ours (forms only)
 };
 
 TSkinForm::TSkinForm(TSkinManage& manager, TSkinData& data, WindowSystem& ws, Hwnd window, fw::TCustomForm* form,
@@ -70,6 +71,13 @@ void TSkinForm::Attach() {
     return ws.callWindowProc(state->previous, h, m, w, l);
   });
   fOurProc = fWs.windowProc(fWindow);
+  if (fForm != nullptr) {
+    fSubclass->previousForm = fForm->WindowProc;
+    fForm->WindowProc = [state](fw::TMessage& message) {
+      if (state->owner != nullptr) state->owner->FormMessage(message);
+      else if (state->previousForm) state->previousForm(message);
+    };
+  }
   const Hmenu menu = fWs.menu(fWindow);
   if (fFrameSkinning && menu && fTraits.kind != FrameKind::NoCaption && !fTraits.mdiChild)
     fMenuBar = std::make_unique<TSkinMenuBar>(fWs.menus(), menu);
@@ -94,6 +102,8 @@ void TSkinForm::ReleaseInternal(bool destroying) {
   // pass-through.
   fSubclass->owner = nullptr;
   if (alive && fWs.windowProc(fWindow) == fOurProc) fWs.setWindowProc(fWindow, fSubclass->previous);
+  // A form being destroyed keeps our handler as a plain pass-through.
+  if (fForm != nullptr && !destroying) fForm->WindowProc = fSubclass->previousForm;
   if (!alive) {
     fMenuBar.reset();
     return;
@@ -366,6 +376,45 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
   return CallPrevious(m, w, l);
 }
 
+void TSkinForm::FormMessage(fw::TMessage& message) {
+  const std::shared_ptr<Subclass> state = fSubclass;
+  if (message.Msg != kFrameworkMenuChanged) {
+    if (state->previousForm) state->previousForm(message);
+    return;
+  }
+  // The form sets its new menu on the window first; the frame is not painted until the bar
+  // shows that menu.
+  fFramePaintSuspended = true;
+  if (state->previousForm) state->previousForm(message);
+  if (state->owner != this) return;
+  fFramePaintSuspended = false;
+  // Without MenuUpdate the bar stays as it is, unless the menus it opens are gone.
+  const bool rebuild = fData->MenuUpdate() || (fMenuBar && fMenuBar->Stale(fWs.menus()));
+  if (fWs.menu(fWindow) && rebuild) {
+    if (fState == SkinFormState::Skinned) RebuildMenuBar();
+    // Before skinning completes only the items change: completing takes the window's menu away.
+    else if (fMenuBar) fMenuBar = std::make_unique<TSkinMenuBar>(fWs.menus(), fWs.menu(fWindow));
+  } else if (fWs.menu(fWindow) && fMenuBar && fState == SkinFormState::Skinned) {
+    fWs.setMenu(fWindow, Hmenu{});  // still only the skinned bar shows
+  }
+  PaintFrame(false);
+}
+
+void TSkinForm::RebuildMenuBar() {
+  if (!fFrameSkinning || fTraits.kind == FrameKind::NoCaption || fTraits.mdiChild) return;
+  const Rect client = fWs.clientRect(fWindow);
+  const BorderSizes before = fBorders;
+  fMenuBar = std::make_unique<TSkinMenuBar>(fWs.menus(), fWs.menu(fWindow));
+  fMenuHot.reset();
+  fBorders = ComputeBorders();
+  fWs.setMenu(fWindow, Hmenu{});
+  // A window that gets its first menu while skinned grows by the bar, keeping its client size.
+  if (fBorders != before && !fMaximised && !fMinimised)
+    fWs.setWindowPos(fWindow, HWND_TOP, 0, 0, client.width() + fBorders.left + fBorders.right,
+                     client.height() + fBorders.top + fBorders.bottom + fBorders.menuBar,
+                     SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+}
+
 void TSkinForm::ReadWindowState() {
   const WindowPlacement p = fWs.placement(fWindow);
   fMinimised = p.state == ShowState::Minimized;
@@ -507,6 +556,7 @@ void TSkinForm::SetHot(std::optional<std::size_t> index, ButtonLook look) {
 }
 
 void TSkinForm::PaintFrame(bool captionOnly) {
+  if (fFramePaintSuspended) return;
   if (!fFrameSkinning || fTraits.kind == FrameKind::NoCaption) return;
   if (fState != SkinFormState::Skinned && fState != SkinFormState::Refreshing) return;
   WindowDc dc = fWs.getWindowDC(fWindow);

@@ -20,6 +20,7 @@
 
 namespace dz::fw {
 class TCustomForm;
+struct TMessage;
 }
 namespace dz::wm {
 class WindowSystem;
@@ -55,6 +56,8 @@ class TSkinForm {
   bool FrameSkinning() const { return fFrameSkinning; }
   const FrameTraits& Traits() const { return fTraits; }
   const BorderSizes& Borders() const { return fBorders; }
+  // The skinned menu bar, null when the window has none.
+  const TSkinMenuBar* MenuBar() const { return fMenuBar.get(); }
   // The skin changed: new border sizes and buttons, the same client size.
   void RecomputeFrame();
   // After RecomputeFrame: colours, controls and frame again.
@@ -67,6 +70,10 @@ class TSkinForm {
 
   wm::LResult Proc(wm::Hwnd h, wm::MessageId m, wm::WParam w, wm::LParam l);
   wm::LResult CallPrevious(wm::MessageId m, wm::WParam w, wm::LParam l);
+  // The form's messages, before its own handler.
+  void FormMessage(fw::TMessage& message);
+  // The form changed its menu: the bar is built again from the window's new menu.
+  void RebuildMenuBar();
   void CompleteSkinning();
   void Relayout(bool firstLayout);
   void UpdateRegion(bool force);
@@ -131,6 +138,7 @@ class TSkinForm {
   std::unique_ptr<ControlSkinning> fControls;
   std::unique_ptr<TSkinMenuBar> fMenuBar;  // in place of the window's own menu while skinned
   std::optional<std::size_t> fMenuHot;
+  bool fFramePaintSuspended = false;  // while the form changes its menu
 };
 
 }  // namespace dz::skin

@@ -32,6 +32,14 @@ TSkinMenuBar::TSkinMenuBar(const wm::MenuStore& store, wm::Hmenu menu) : fMenu(m
   }
 }
 
+bool TSkinMenuBar::Stale(const wm::MenuStore& store) const {
+  if (!store.isMenu(fMenu)) return true;
+  for (const TMenuBtn& item : fItems) {
+    if (item.submenu && !store.isMenu(item.submenu)) return true;
+  }
+  return false;
+}
+
 void TSkinMenuBar::Layout(gfx::DeviceContext& measure, const SkinElements& skin, gfx::Size size,
                           const gfx::FontSpec& font) {
   const TDataSkinObject* element = skin.element(SkinElement::MenuBar);

@@ -33,6 +33,8 @@ class TSkinMenuBar {
 
   wm::Hmenu Menu() const { return fMenu; }
   const std::vector<TMenuBtn>& Items() const { return fItems; }
+  // Whether the menu or a submenu the items open is gone (the bar would open nothing).
+  bool Stale(const wm::MenuStore& store) const;
 
   // Places the items in a bar of `size`: text width + 10 wide, the bar's height − 1 high, from
   // the element's left margin + 4 (6 without the element; 12 when the bar is narrower).

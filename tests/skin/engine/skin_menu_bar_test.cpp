@@ -3,8 +3,10 @@
 // and sends the choice as WM_COMMAND; releasing gives the window its menu back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "framework/menus.h"
 #include "platform/wm/menu_loop.h"
 #include "skin/skin_image.h"
 #include "tests/skin/engine/skin_fixture.h"
@@ -156,6 +158,63 @@ TEST_F(SkinMenuBarTest, ClickingAnItemOpensItsMenuBelowItAndTheChoiceReachesTheW
   host.mouseUp(onFile + gfx::Point{40, 0});
   host.processPending();
   EXPECT_TRUE(commands.empty());
+}
+
+// A form whose TMainMenu is its menu. A change of the menu makes new menus for the window; the
+// bar is rebuilt from them, also without MenuUpdate, since the old bar would open nothing.
+constexpr const char* kMainMenu = R"(  Menu = mnuMain
+  object mnuMain: TMainMenu
+    object miFile: TMenuItem
+      Caption = '&File'
+      object miOpen: TMenuItem
+        Caption = '&Open'
+        OnClick = AnyClick
+      end
+    end
+    object miView: TMenuItem
+      Caption = '&View'
+      object miGrid: TMenuItem
+        Caption = '&Grid'
+      end
+    end
+  end
+)";
+
+std::vector<std::string> Captions(const TSkinMenuBar* bar) {
+  std::vector<std::string> captions;
+  if (bar != nullptr)
+    for (const TMenuBtn& item : bar->Items()) captions.push_back(item.caption);
+  return captions;
+}
+
+TEST_F(SkinMenuBarTest, AChangedMainMenuRebuildsTheBarThatStillRunsTheItems) {
+  for (const bool update : {true, false}) {
+    SCOPED_TRACE(update ? "MenuUpdate True" : "MenuUpdate False");
+    fw::testing::TTestForm& form =
+        MakeSkinned(true, kMainMenu, "", update ? "" : "    MenuUpdate = False\n");
+    Wait(300);
+    const Hwnd h = form.Handle();
+    ASSERT_NE(Skinned(h), nullptr);
+    EXPECT_EQ(Captions(Skinned(h)->MenuBar()), (std::vector<std::string>{"&File", "&View"}));
+    const gfx::Size client = ws.clientRect(h).size();
+
+    Get<fw::TMenuItem>(form, "miFile").SetCaption("&Document");
+    EXPECT_EQ(Captions(Skinned(h)->MenuBar()), (std::vector<std::string>{"&Document", "&View"}));
+    EXPECT_EQ(ws.menu(h), Hmenu{});
+    EXPECT_EQ(ws.clientRect(h).size(), client);
+
+    // The bar still runs the form's items: Document, Open.
+    const Rect strip = BarStrip(h);
+    const gfx::Point onFirst = ws.windowRect(h).topLeft() + strip.topLeft() + gfx::Point{14, strip.height() / 2};
+    host.addStep([&] { host.pressKey(wm::VK_DOWN); });
+    host.addStep([&] { host.pressKey(wm::VK_RETURN); });
+    host.mouseDown(onFirst);
+    host.mouseUp(onFirst);
+    host.processPending();
+    EXPECT_EQ(form.calls, std::vector<std::string>{"click miOpen"});
+    form.Release();
+    host.processPending();
+  }
 }
 
 }  // namespace
