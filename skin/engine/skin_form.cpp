@@ -1,6 +1,7 @@
 #include "skin/engine/skin_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/form.h"
 #include "platform/wm/window_system.h"
@@ -159,6 +160,9 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       if (l == kSkinCompleteParam && fState == SkinFormState::Attached) CompleteSkinning();
       return 0;
     case kEatenMessage: return 0;
+    case WM_MENUSELECT:
+      fSelectionHasSubmenu = (hiWord(w) & MF_POPUP) != 0 && hiWord(w) != 0xFFFF;
+      break;
     case WM_INITMENUPOPUP:
       // The menu window about to open is skinned by the kind of menu: ours or our system menu.
       fManager->SetPopupMode(hiWord(WParam(l)) != 0 ? 2 : 1);
@@ -610,19 +614,41 @@ void TSkinForm::SetMenuHot(std::optional<std::size_t> index) {
 }
 
 void TSkinForm::OpenMenuItem(std::size_t index) {
-  const TMenuBtn item = fMenuBar->Items()[index];
-  if (!item.enabled) return;
-  SetMenuHot(index);
   WindowSystem& ws = fWs;
   const Hwnd window = fWindow;
   const std::shared_ptr<Subclass> state = fSubclass;
-  if (item.submenu) {
+  std::optional<std::size_t> next = index;
+  // Left and Right in an open menu go on to the neighbouring bar item's menu.
+  while (next && state->owner == this && fMenuBar) {
+    const std::size_t current = *std::exchange(next, std::nullopt);
+    const TMenuBtn item = fMenuBar->Items()[current];
+    if (!item.enabled) break;
+    SetMenuHot(current);
+    if (!item.submenu) {
+      ws.sendMessage(window, WM_COMMAND, makeWParam(item.command, 0), 0);
+      break;
+    }
+    fSelectionHasSubmenu = false;
+    const HookId filter = ws.setHook(WH_MSGFILTER, [state, &next, current](int code, WParam, LParam l) -> LResult {
+      const auto* m = pointerFromParam<Message>(l);
+      if (code != MSGF_MENU || m == nullptr || m->message != WM_KEYDOWN || state->owner == nullptr) return 0;
+      TSkinForm& self = *state->owner;
+      int step = 0;
+      // Right enters the selected entry's submenu when it has one; Left in a submenu closes it.
+      if (m->wParam == VK_RIGHT && !self.fSelectionHasSubmenu) step = 1;
+      if (m->wParam == VK_LEFT && self.fWs.openMenuWindows().size() == 1) step = -1;
+      if (step == 0 || !self.fMenuBar) return 0;
+      next = self.fMenuBar->Neighbour(current, step);
+      if (!next) return 0;
+      self.fWs.endMenu();
+      return 1;
+    });
     const Rect bar = MenuBarRect();
     const Point below = ws.windowRect(window).topLeft() + Point{bar.left + item.rect.left, bar.bottom};
+    ws.postMessage(window, WM_KEYDOWN, VK_DOWN);  // the menu opens with its first entry selected
     // The choice reaches the window as WM_COMMAND and may end it and its skinning.
     ws.trackPopupMenu(item.submenu, 0, below, window);
-  } else {
-    ws.sendMessage(window, WM_COMMAND, makeWParam(item.command, 0), 0);
+    ws.unhook(filter);
   }
   if (state->owner == this) SetMenuHot(std::nullopt);
 }

@@ -139,6 +139,7 @@ class TSkinForm {
   std::unique_ptr<TSkinMenuBar> fMenuBar;  // in place of the window's own menu while skinned
   std::optional<std::size_t> fMenuHot;
   bool fFramePaintSuspended = false;  // while the form changes its menu
+  bool fSelectionHasSubmenu = false;  // the selected entry of the open bar menu has a submenu
 };
 
 }  // namespace dz::skin

@@ -32,6 +32,15 @@ TSkinMenuBar::TSkinMenuBar(const wm::MenuStore& store, wm::Hmenu menu) : fMenu(m
   }
 }
 
+std::optional<std::size_t> TSkinMenuBar::Neighbour(std::size_t from, int step) const {
+  const std::size_t n = fItems.size();
+  for (std::size_t k = 1; k < n; ++k) {
+    const std::size_t i = step > 0 ? (from + k) % n : (from + n - k) % n;
+    if (fItems[i].enabled) return i;
+  }
+  return std::nullopt;
+}
+
 bool TSkinMenuBar::Stale(const wm::MenuStore& store) const {
   if (!store.isMenu(fMenu)) return true;
   for (const TMenuBtn& item : fItems) {

@@ -33,6 +33,8 @@ class TSkinMenuBar {
 
   wm::Hmenu Menu() const { return fMenu; }
   const std::vector<TMenuBtn>& Items() const { return fItems; }
+  // The next enabled item `step` (1 or -1) away from `from`, wrapping; none when there is no other.
+  std::optional<std::size_t> Neighbour(std::size_t from, int step) const;
   // Whether the menu or a submenu the items open is gone (the bar would open nothing).
   bool Stale(const wm::MenuStore& store) const;
 

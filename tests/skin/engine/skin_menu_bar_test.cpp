@@ -18,25 +18,32 @@ using gfx::Rect;
 using wm::Hmenu;
 using wm::Hwnd;
 
-constexpr unsigned kOpen = 101, kSave = 102, kHelp = 200;
+constexpr unsigned kOpen = 101, kSave = 102, kCopy = 111, kHelp = 200;
 
 class SkinMenuBarTest : public SkinTest {
  protected:
-  // "&File" with Open and Save, then a disabled "&Help" without a submenu.
-  Hmenu MakeBar() {
-    const Hmenu file = ws.menus().create();
-    for (const auto& [text, id] : {std::pair{"&Open", kOpen}, std::pair{"&Save", kSave}}) {
+  Hmenu MakePopup(std::initializer_list<std::pair<const char*, unsigned>> entries) {
+    const Hmenu menu = ws.menus().create();
+    for (const auto& [text, id] : entries) {
       wm::MenuItem item;
       item.text = text;
       item.id = id;
-      ws.menus().append(file, item);
+      ws.menus().append(menu, item);
     }
+    return menu;
+  }
+
+  // "&File" with Open and Save, "&Edit" with Copy, then a disabled "&Help" without a submenu.
+  Hmenu MakeBar() {
     const Hmenu bar = ws.menus().create();
-    wm::MenuItem fileItem;
-    fileItem.text = "&File";
-    fileItem.flags = wm::MF_POPUP;
-    fileItem.submenu = file;
-    ws.menus().append(bar, fileItem);
+    for (const auto& [text, menu] : {std::pair{"&File", MakePopup({{"&Open", kOpen}, {"&Save", kSave}})},
+                                     std::pair{"&Edit", MakePopup({{"&Copy", kCopy}})}}) {
+      wm::MenuItem item;
+      item.text = text;
+      item.flags = wm::MF_POPUP;
+      item.submenu = menu;
+      ws.menus().append(bar, item);
+    }
     wm::MenuItem help;
     help.text = "&Help";
     help.id = kHelp;
@@ -136,7 +143,6 @@ TEST_F(SkinMenuBarTest, ClickingAnItemOpensItsMenuBelowItAndTheChoiceReachesTheW
 
   Rect menuWindow;
   std::size_t openMenus = 0;
-  host.addStep([&] { host.pressKey(wm::VK_DOWN); });
   host.addStep([&] {
     const std::vector<Hwnd> open = ws.openMenuWindows();
     openMenus = open.size();
@@ -154,10 +160,48 @@ TEST_F(SkinMenuBarTest, ClickingAnItemOpensItsMenuBelowItAndTheChoiceReachesTheW
 
   // The disabled item sends nothing.
   commands.clear();
-  host.mouseDown(onFile + gfx::Point{40, 0});
-  host.mouseUp(onFile + gfx::Point{40, 0});
+  const Rect help = Skinned(h)->MenuBar()->Items()[2].rect;
+  const gfx::Point onHelp = ws.windowRect(h).topLeft() + strip.topLeft() + gfx::Point{help.left + 5, help.top + 5};
+  host.mouseDown(onHelp);
+  host.mouseUp(onHelp);
   host.processPending();
   EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(SkinMenuBarTest, LeftAndRightMoveBetweenTheBarItemsMenus) {
+  fw::testing::TTestForm& form = SkinnedWithMenu(MakeBar());
+  const Hwnd h = form.Handle();
+  std::vector<unsigned> commands;
+  const wm::WindowProc previous = ws.windowProc(h);
+  ws.setWindowProc(h, [&, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) {
+    if (m == wm::WM_COMMAND) commands.push_back(wm::loWord(wp));
+    return ws.callWindowProc(previous, w, m, wp, lp);
+  });
+  const Rect strip = BarStrip(h);
+  const gfx::Point barOrigin = ws.windowRect(h).topLeft() + strip.topLeft();
+  const std::vector<TMenuBtn>& items = Skinned(h)->MenuBar()->Items();
+  // The left edge of the open menu at each step; Right from Edit skips the disabled Help and
+  // wraps to File, Left from File wraps to Edit, where Enter chooses Copy.
+  std::vector<int> lefts;
+  auto look = [&](wm::VirtualKey key) {
+    host.addStep([&, key] {
+      const std::vector<Hwnd> open = ws.openMenuWindows();
+      lefts.push_back(open.size() == 1 ? ws.windowRect(open[0]).left - barOrigin.x : -1);
+      host.pressKey(key);
+    });
+  };
+  look(wm::VK_RIGHT);
+  look(wm::VK_RIGHT);
+  look(wm::VK_LEFT);
+  look(wm::VK_RETURN);
+  const gfx::Point onFile = barOrigin + gfx::Point{items[0].rect.left + 5, 5};
+  host.mouseDown(onFile);
+  host.mouseUp(onFile);
+  host.processPending();
+  const int file = items[0].rect.left, edit = items[1].rect.left;
+  EXPECT_EQ(lefts, (std::vector<int>{file, edit, file, edit}));
+  EXPECT_EQ(commands, std::vector<unsigned>{kCopy});
+  EXPECT_TRUE(ws.openMenuWindows().empty());
 }
 
 // A form whose TMainMenu is its menu. A change of the menu makes new menus for the window; the
@@ -206,7 +250,6 @@ TEST_F(SkinMenuBarTest, AChangedMainMenuRebuildsTheBarThatStillRunsTheItems) {
     // The bar still runs the form's items: Document, Open.
     const Rect strip = BarStrip(h);
     const gfx::Point onFirst = ws.windowRect(h).topLeft() + strip.topLeft() + gfx::Point{14, strip.height() / 2};
-    host.addStep([&] { host.pressKey(wm::VK_DOWN); });
     host.addStep([&] { host.pressKey(wm::VK_RETURN); });
     host.mouseDown(onFirst);
     host.mouseUp(onFirst);
