@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/list_view.h"
 #include "framework/win_control.h"
+#include "platform/controls/control_messages.h"
 #include "tools/dedozo-drive/targets.h"
 
 namespace dz::monkey {
@@ -32,13 +34,15 @@ gfx::Point Centre(const fw::TControl& control) {
   return control.ClientToScreen({control.ClientWidth() / 2, control.ClientHeight() / 2});
 }
 
-// Whether a click at the control's centre reaches it (or a child of it), and not a window over it.
-bool SeenAtCentre(ui::GameProgram& program, fw::TControl& control) {
+// Whether a click at `screen` reaches the control (or a child of it), and not a window over it.
+bool SeenAt(ui::GameProgram& program, fw::TControl& control, gfx::Point screen) {
   wm::WindowSystem& ws = program.Application().Windows();
   const wm::Hwnd expected = WindowOf(control);
-  const wm::Hwnd hit = ws.windowFromPoint(Centre(control));
+  const wm::Hwnd hit = ws.windowFromPoint(screen);
   return control.Showing() && expected && (hit == expected || ws.isChild(expected, hit));
 }
+
+bool SeenAtCentre(ui::GameProgram& program, fw::TControl& control) { return SeenAt(program, control, Centre(control)); }
 
 // Whether the list's rows can be double-clicked anywhere: the ticket, which stays on top, is
 // not over any part of it.
@@ -47,6 +51,16 @@ bool RowsInSight(ui::GameProgram& program, fw::TListView& list) {
   fw::TCustomForm& ticket = program.TradeForm();
   if (!list.Showing()) return false;
   return !ticket.Visible() || !ws.windowRect(ticket.Handle()).intersects(ws.windowRect(list.Handle()));
+}
+
+// Whether a double click on row `row` reaches the list (the driver presses the row's centre),
+// and not what lies beyond a list made small or partly hidden.
+bool RowShown(ui::GameProgram& program, fw::TListView& list, int row) {
+  gfx::Rect r;
+  program.Application().Windows().sendMessage(list.Handle(), controls::LVM_GETITEMRECT, wm::WParam(row),
+                                              wm::pointerToLParam(&r));
+  const gfx::Point centre{(r.left + std::min(r.right, list.ClientWidth())) / 2, (r.top + r.bottom) / 2};
+  return centre.y < list.ClientHeight() && SeenAt(program, list, list.ClientToScreen(centre));
 }
 
 }  // namespace
@@ -63,17 +77,6 @@ bool IsIdle(const Block& block) {
     if (!line.starts_with("wait ") && !line.starts_with("tick")) return false;
   }
   return true;
-}
-
-bool NearMarketListFrame(ui::GameProgram& program, gfx::Point screen) {
-  fw::TListView& list = *program.MainForm().lv_Market;
-  if (!list.Showing()) return false;
-  wm::WindowSystem& ws = program.Application().Windows();
-  constexpr int kMargin = 24;  // wider than a scroll bar
-  const gfx::Rect window = ws.windowRect(list.Handle());
-  const gfx::Point origin = list.ClientToScreen({0, 0});
-  const gfx::Rect client = gfx::Rect::fromSize(origin.x, origin.y, list.ClientWidth(), list.ClientHeight());
-  return window.inflated(kMargin, kMargin).contains(screen) && !client.inflated(-kMargin, -kMargin).contains(screen);
 }
 
 Block Generator::NextBlock(ui::GameProgram& program) {
@@ -156,14 +159,16 @@ Block Generator::OnMainWindow(ui::GameProgram& program) {
     }
     case 3: {
       const int rows = main.lv_hold->Items().Count();
-      if (rows == 0 || !RowsInSight(program, *main.lv_hold) || NearMarketListFrame(program, Centre(*main.lv_hold))) {
+      const int row = rows == 0 ? 0 : fDice.Below(rows);
+      if (rows == 0 || !RowsInSight(program, *main.lv_hold) || !RowShown(program, *main.lv_hold, row)) {
         return AnyStep(program);
       }
-      return {"dblclick frm_main.lv_hold " + std::to_string(fDice.Below(rows)), "print frm_trade"};
+      return {"dblclick frm_main.lv_hold " + std::to_string(row), "print frm_trade"};
     }
     case 4: {
       const int row = fDice.Between(-1, 2);
-      if (!RowsInSight(program, *main.lv_Market) || (row < 0 && main.lv_Market->ClientHeight() < 150)) {
+      if (!RowsInSight(program, *main.lv_Market) || (row < 0 && main.lv_Market->ClientHeight() < 150) ||
+          (row >= 0 && !RowShown(program, *main.lv_Market, row))) {
         return AnyStep(program);
       }
       return {"dblclick frm_main.lv_Market " + std::to_string(row),
@@ -216,7 +221,6 @@ std::string Generator::ClickAnywhere(ui::GameProgram& program, const char* verb)
     for (int i = -1; i < form.ComponentCount(); ++i) {
       auto* control = i < 0 ? &form : fw::As<fw::TControl>(form.Components(i));
       if (control == nullptr || !SeenAtCentre(program, *control)) continue;
-      if (NearMarketListFrame(program, Centre(*control))) continue;
       targets.push_back(i < 0 ? std::string(formName) : std::string(formName) + "." + control->Name());
     }
   }
@@ -233,11 +237,7 @@ std::string Generator::Drag(ui::GameProgram& program) {
                                          : static_cast<fw::TControl&>(*main.trckbr1);
     const int dx = which == 0 ? 0 : fDice.Between(-200, 200);
     const int dy = which == 0 ? fDice.Between(-150, 150) : fDice.Between(-3, 3);
-    const gfx::Point centre = Centre(control);
-    const gfx::Point end = centre + gfx::Point{dx, dy};
-    if (!SeenAtCentre(program, control) || NearMarketListFrame(program, centre) || NearMarketListFrame(program, end)) {
-      continue;
-    }
+    if (!SeenAtCentre(program, control)) continue;
     return "drag frm_main." + control.Name() + " " + std::to_string(dx) + " " + std::to_string(dy);
   }
   return "print frm_main.lbl5";

@@ -60,8 +60,4 @@ class Generator {
 // Whether a block only lets time pass (waits and ticks).
 bool IsIdle(const Block& block);
 
-// The pointer resting on the market list's border or scroll bar has frozen the game; until that
-// is mended the monkey keeps the pointer away from there.
-bool NearMarketListFrame(ui::GameProgram& program, gfx::Point screen);
-
 }  // namespace dz::monkey
