@@ -65,6 +65,15 @@ class SkinMenuBarTest : public SkinTest {
   }
 
   // The bar's strip in window coordinates.
+  // Records the command of every WM_COMMAND the window receives, in order.
+  void LogCommands(Hwnd h, std::vector<unsigned>& commands) {
+    const wm::WindowProc previous = ws.windowProc(h);
+    ws.setWindowProc(h, [this, &commands, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) {
+      if (m == wm::WM_COMMAND) commands.push_back(wm::loWord(wp));
+      return ws.callWindowProc(previous, w, m, wp, lp);
+    });
+  }
+
   Rect BarStrip(Hwnd h) {
     const BorderSizes b = Skinned(h)->Borders();
     return Rect{b.left, b.top, ws.windowRect(h).width() - b.right, b.top + b.menuBar};
@@ -123,11 +132,7 @@ TEST_F(SkinMenuBarTest, ClickingAnItemOpensItsMenuBelowItAndTheChoiceReachesTheW
   fw::testing::TTestForm& form = SkinnedWithMenu(MakeBar());
   const Hwnd h = form.Handle();
   std::vector<unsigned> commands;
-  const wm::WindowProc previous = ws.windowProc(h);
-  ws.setWindowProc(h, [&, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) {
-    if (m == wm::WM_COMMAND) commands.push_back(wm::loWord(wp));
-    return ws.callWindowProc(previous, w, m, wp, lp);
-  });
+  LogCommands(h, commands);
   const Rect strip = BarStrip(h);
   const gfx::Point onFile = ws.windowRect(h).topLeft() + strip.topLeft() + gfx::Point{14, strip.height() / 2};
 
@@ -172,11 +177,7 @@ TEST_F(SkinMenuBarTest, LeftAndRightMoveBetweenTheBarItemsMenus) {
   fw::testing::TTestForm& form = SkinnedWithMenu(MakeBar());
   const Hwnd h = form.Handle();
   std::vector<unsigned> commands;
-  const wm::WindowProc previous = ws.windowProc(h);
-  ws.setWindowProc(h, [&, previous](Hwnd w, wm::MessageId m, wm::WParam wp, wm::LParam lp) {
-    if (m == wm::WM_COMMAND) commands.push_back(wm::loWord(wp));
-    return ws.callWindowProc(previous, w, m, wp, lp);
-  });
+  LogCommands(h, commands);
   const Rect strip = BarStrip(h);
   const gfx::Point barOrigin = ws.windowRect(h).topLeft() + strip.topLeft();
   const std::vector<TMenuBtn>& items = Skinned(h)->MenuBar()->Items();
