@@ -6,6 +6,8 @@
 #include <tuple>
 #include <limits>
 
+#include "platform/wm/clock.h"
+
 namespace dz::drive {
 namespace {
 
@@ -189,19 +191,6 @@ std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-// The proleptic Gregorian date `days` after 1970-01-01.
-void CivilFromDays(std::int64_t days, std::int64_t& y, int& m, int& d) {
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const std::int64_t doe = days - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  d = int(doy - (153 * mp + 2) / 5 + 1);
-  m = int(mp < 10 ? mp + 3 : mp - 9);
-  y = yoe + era * 400 + (m <= 2);
-}
-
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
@@ -254,15 +243,10 @@ std::optional<std::int64_t> ParseUtcTime(std::string_view text) {
 }
 
 std::string FormatUtcTime(std::int64_t unixMs) {
-  constexpr std::int64_t kMsPerDay = 86400000;
-  const std::int64_t days = unixMs >= 0 ? unixMs / kMsPerDay : -((-unixMs + kMsPerDay - 1) / kMsPerDay);
-  const std::int64_t ms = unixMs - days * kMsPerDay;
-  std::int64_t year = 0;
-  int month = 0, day = 0;
-  CivilFromDays(days, year, month, day);
+  const wm::DateTime t = wm::dateTimeFromUnixMs(unixMs);
   char text[48];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d.%03dZ", static_cast<long long>(year), month, day,
-                int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60), int(ms % 1000));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, t.millisecond);
   return text;
 }
 
