@@ -9,6 +9,7 @@
 #include "framework/class_registry.h"
 #include "framework/form.h"
 #include "skin/engine/skin_manage.h"
+#include "skin/engine/window_icon.h"
 #include "skin/skin_error.h"
 #include "skin/skin_loader.h"
 
@@ -350,15 +351,7 @@ void TSkinData::AfterLayoutLoaded() {
 
 void TSkinData::BuildIconBitmap() {
   wm::WindowSystem& ws = Application()->Windows();
-  const int w = ws.systemMetric(wm::SM_CXSMICON), h = ws.systemMetric(wm::SM_CYSMICON);
-  fIcon = gfx::Bitmap(w, h, gfx::kKeyPixel);
-  const wm::Hwnd desktop = ws.desktopWindow();
-  auto icon = wm::IconId(ws.sendMessage(desktop, wm::WM_GETICON, wm::ICON_SMALL));
-  if (icon == 0) icon = wm::IconId(ws.sendMessage(desktop, wm::WM_GETICON, wm::ICON_BIG));
-  if (const gfx::Bitmap* picture = ws.iconBitmap(icon); picture != nullptr && !picture->isEmpty()) {
-    gfx::DeviceContext dc(fIcon);
-    dc.transparentBlt(fIcon.bounds(), *picture, picture->bounds());
-  }
+  fIcon = smallIconOf(ws, ws.desktopWindow());
 }
 
 void TSkinData::Notification(fw::TComponent* component, fw::TOperation operation) {

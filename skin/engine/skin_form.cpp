@@ -8,6 +8,7 @@
 #include "skin/engine/skin_data.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/skin_messages.h"
+#include "skin/engine/window_icon.h"
 
 namespace dz::skin {
 
@@ -497,16 +498,7 @@ void TSkinForm::UpdateRegion(bool force) {
   fRegionSet = true;
 }
 
-void TSkinForm::BuildIcon() {
-  const int w = fWs.systemMetric(SM_CXSMICON), h = fWs.systemMetric(SM_CYSMICON);
-  fIcon = gfx::Bitmap(w, h, gfx::kKeyPixel);
-  auto icon = IconId(fWs.sendMessage(fWindow, WM_GETICON, ICON_SMALL));
-  if (icon == 0) icon = IconId(fWs.sendMessage(fWindow, WM_GETICON, ICON_BIG));
-  if (const gfx::Bitmap* picture = fWs.iconBitmap(icon); picture != nullptr && !picture->isEmpty()) {
-    gfx::DeviceContext dc(fIcon);
-    dc.stretchBlt(fIcon.bounds(), *picture, picture->bounds());
-  }
-}
+void TSkinForm::BuildIcon() { fIcon = smallIconOf(fWs, fWindow); }
 
 void TSkinForm::StartTimer(bool run) {
   if (run == fTimerRunning) return;
