@@ -8,6 +8,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "skin/lzh.h"
 #include "skin/lzh_tree.h"
@@ -311,6 +312,23 @@ void encode(const std::function<std::size_t(std::span<std::uint8_t>)>& read,
   encoder->run();
 }
 
+std::size_t readChunk(std::istream& in, std::span<std::uint8_t> buffer) {
+  in.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(buffer.size()));
+  if (in.bad()) throw ElzhException("LZH : cannot read the data to compress");
+  return std::size_t(in.gcount());
+}
+
+void writeBytes(std::ostream& out, std::span<const std::uint8_t> bytes) {
+  if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
+    throw ElzhException("LZH : cannot write the compressed stream");
+}
+
+void writeSizeField(std::ostream& out, std::uint32_t size) {
+  const std::uint8_t field[4] = {std::uint8_t(size), std::uint8_t(size >> 8), std::uint8_t(size >> 16),
+                                 std::uint8_t(size >> 24)};
+  writeBytes(out, field);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> TLZH::compress(std::span<const std::uint8_t> data) {
@@ -327,16 +345,30 @@ std::vector<std::uint8_t> TLZH::compress(std::span<const std::uint8_t> data) {
 }
 
 void TLZH::compress(std::istream& in, std::ostream& out) {
+  encode([&in](std::span<std::uint8_t> buffer) { return readChunk(in, buffer); },
+         [&out](std::span<const std::uint8_t> bytes) { writeBytes(out, bytes); });
+}
+
+void compressSkinFile(std::istream& in, std::ostream& out, std::int64_t maxSize) {
+  const std::ostream::pos_type sizeField = out.tellp();
+  if (sizeField == std::ostream::pos_type(-1))
+    throw ElzhException("LZH : the output cannot go back to fill in the size field");
+  writeSizeField(out, 0);
+  std::int64_t size = 0;
+  maxSize = std::min(maxSize, kMaxDecompressedSize);  // what a reader accepts
   encode(
-      [&in](std::span<std::uint8_t> buffer) {
-        in.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(buffer.size()));
-        if (in.bad()) throw ElzhException("LZH : cannot read the data to compress");
-        return std::size_t(in.gcount());
+      [&in, &size, maxSize](std::span<std::uint8_t> buffer) {
+        const std::size_t n = readChunk(in, buffer);
+        size += std::int64_t(n);
+        if (size > maxSize)
+          throw ElzhException("LZH : the data exceed the limit of " + std::to_string(maxSize) + " bytes");
+        return n;
       },
-      [&out](std::span<const std::uint8_t> bytes) {
-        if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
-          throw ElzhException("LZH : cannot write the compressed stream");
-      });
+      [&out](std::span<const std::uint8_t> bytes) { writeBytes(out, bytes); });
+  const std::ostream::pos_type end = out.tellp();
+  if (!out.seekp(sizeField)) throw ElzhException("LZH : the output cannot go back to fill in the size field");
+  writeSizeField(out, std::uint32_t(size));
+  if (!out.seekp(end)) throw ElzhException("LZH : cannot write the compressed stream");
 }
 
 }  // namespace dz::skin

@@ -14,11 +14,59 @@ namespace dz::skinpack {
 namespace fs = std::filesystem;
 using gfx::printableText;
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+namespace {
+
+std::ifstream openInput(const std::string& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) throw std::runtime_error(printableText(path) + " is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + printableText(path));
+  return in;
+}
+
+// The skin file of `from` written to `to` as it is read: the input's size does not matter to
+// the memory it takes.
+void compressFile(const std::string& from, const std::string& to) {
+  std::ifstream in = openInput(from);
+  StagedFile out(to);
+  try {
+    skin::compressSkinFile(in, out.stream());
+  } catch (const skin::ElzhException& e) {
+    if (in.bad()) throw std::runtime_error("cannot read " + printableText(from));
+    if (!out.stream()) throw std::runtime_error("cannot write " + printableText(to));
+    throw std::runtime_error(printableText(from) + ": " + e.what());
+  }
+  out.commit();
+}
+
+}  // namespace
+
+StagedFile::StagedFile(const std::string& path) : path_(path), temporary_(path + ".skinpack-partial") {
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error))
+    throw std::runtime_error("cannot write " + printableText(path) + ": it is not a file");
+  out_.open(temporary_, std::ios::binary | std::ios::trunc);
+  if (!out_) throw std::runtime_error("cannot write " + printableText(path));
+}
+
+StagedFile::~StagedFile() {
+  if (committed_) return;
+  out_.close();
+  std::error_code error;
+  fs::remove(temporary_, error);
+}
+
+void StagedFile::commit() {
+  out_.close();
+  if (!out_) throw std::runtime_error("cannot write " + printableText(path_));
+  std::error_code error;
+  fs::rename(temporary_, path_, error);
+  if (error) throw std::runtime_error("cannot write " + printableText(path_) + ": " + error.message());
+  committed_ = true;
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::ifstream in = openInput(path);
   std::vector<std::uint8_t> bytes;
   try {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -30,10 +78,9 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + printableText(path));
+  StagedFile out(path);
+  out.stream().write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.commit();
 }
 
 skin::SkinElements buildElements(const std::string& path, const skin::TSkinReader& reader) {
@@ -113,10 +160,9 @@ void unpack(const Args& args) {
 }
 
 void lzh(const Args& args) {
-  const std::vector<std::uint8_t> in = readFile(args[1]);
-  if (args[0] == "c") writeFile(args[2], skin::compressSkinFile(in));
-  else if (args[0] == "d") writeFile(args[2], skin::decompressSkinFile(in));
-  else throw std::runtime_error("the mode is c (compress) or d (decompress), not \"" + args[0] + "\"");
+  if (args[0] == "c") compressFile(args[1], args[2]);
+  else if (args[0] == "d") writeFile(args[2], skin::decompressSkinFile(readFile(args[1])));
+  else throw std::runtime_error("the mode is c (compress) or d (decompress), not \"" + printableText(args[0]) + "\"");
 }
 
 }  // namespace dz::skinpack
