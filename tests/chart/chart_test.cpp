@@ -16,7 +16,7 @@ class ChartPanel : public testing::ChartDrawing {
  protected:
   ChartPanel() : chart(*fonts) {
     chart.SetSize(393, 239);
-    chart.SetOnInvalidate([this] { ++invalidates; });
+    chart.SetOnInvalidate([this](const gfx::Region&) { ++invalidates; });
     chart.SetOnAfterDraw([this](TChart&) { ++draws; });
   }
 
