@@ -83,20 +83,22 @@ void TChart::Paint(gfx::DeviceContext& target) {
 
 void TChart::DrawChart(gfx::DeviceContext& target, const gfx::Rect& rect) {
   fPanelRect = fCanvas.BeginFrame(target, rect);
-  fShowWholeAfterPaint = false;
-  const bool seriesAreaOnly = fRedraw == TRedraw::SeriesArea && MayRedrawSeriesAreaAlone();
+  const bool askedForSeriesArea = fRedraw == TRedraw::SeriesArea;
+  bool seriesAreaOnly = askedForSeriesArea && MayRedrawSeriesAreaAlone();
   const PaintPass pass(*this, target, rect);
   if (seriesAreaOnly) fCanvas.LimitFrameTo(SeriesArea());
   if (!DrawFrame(seriesAreaOnly)) {
-    // Laid out otherwise than the last picture: all of it is drawn and must be shown.
+    // Laid out otherwise than the last picture: all of it is drawn.
     fCanvas.LimitFrameTo(std::nullopt);
     fCanvas.ResetTools();
     DrawFrame(false);
-    fShowWholeAfterPaint = true;
+    seriesAreaOnly = false;
   }
+  // Only the series' area was asked to be shown, but all of the picture is new.
+  fShowWholeAfterPaint = askedForSeriesArea && !seriesAreaOnly;
   fLastLayout.reset();
   if (fCanvas.BufferedDisplay()) fLastLayout = CurrentLayout();
-  fRedraw = TRedraw::Nothing;
+  fRedraw = fAskedFor = TRedraw::Nothing;
 }
 
 bool TChart::DrawFrame(bool seriesAreaOnly) {
@@ -120,9 +122,13 @@ bool TChart::DrawFrame(bool seriesAreaOnly) {
 
 // ---- redrawing the series' area alone ---------------------------------------------------------
 
+bool TChart::SeriesAreaAloneAllowed() const {
+  return fLastLayout && fCanvas.BufferedDisplay() && fClipPoints && !fOnBeforeDrawChart && !fOnBeforeDrawAxes &&
+         !fOnBeforeDrawSeries && !fOnAfterDraw && !fOnGetAxisLabel;
+}
+
 bool TChart::MayRedrawSeriesAreaAlone() const {
-  return fLastLayout && fCanvas.BufferedDisplay() && fLastLayout->panel == fPanelRect && fClipPoints &&
-         !fOnBeforeDrawChart && !fOnBeforeDrawAxes && !fOnBeforeDrawSeries && !fOnAfterDraw && !fOnGetAxisLabel;
+  return SeriesAreaAloneAllowed() && fLastLayout->panel == fPanelRect;
 }
 
 TChart::TFrameLayout TChart::CurrentLayout() const {
@@ -311,14 +317,16 @@ void TChart::RequestRepaint() {
   fRedraw = TRedraw::Everything;
   if (!fAutoRepaint) return;
   fCanvas.MarkDirty();
+  fAskedFor = TRedraw::Everything;
   if (fOnInvalidate) fOnInvalidate(gfx::Region(gfx::Rect{0, 0, fWidth, fHeight}));
 }
 
 void TChart::RepaintSeries() {
   if (!fAutoRepaint) return;
   fCanvas.MarkDirty();
-  if (fRedraw == TRedraw::Nothing) fRedraw = fLastLayout ? TRedraw::SeriesArea : TRedraw::Everything;
-  if (!fOnInvalidate) return;
+  if (fRedraw == TRedraw::Nothing) fRedraw = SeriesAreaAloneAllowed() ? TRedraw::SeriesArea : TRedraw::Everything;
+  // A series rebuilt point by point asks once per point: the area was asked for at the first.
+  if (!fOnInvalidate || std::exchange(fAskedFor, fRedraw) == fRedraw) return;
   fOnInvalidate(fRedraw == TRedraw::SeriesArea ? SeriesArea() : gfx::Region(gfx::Rect{0, 0, fWidth, fHeight}));
 }
 

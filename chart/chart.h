@@ -185,8 +185,10 @@ class TChart final : public ChartHost {
   };
   // The series' area of the last picture (see the top of this file).
   gfx::Region SeriesArea() const;
-  // Whether this chart may draw the series' area alone: buffered, series clipped to the plot, no
-  // event that may draw or label anything, a picture of the same size to draw over.
+  // Whether this chart may draw the series' area alone: a buffered picture to draw over, series
+  // clipped to the plot, no event that may draw or label anything.
+  bool SeriesAreaAloneAllowed() const;
+  // The same, for a frame of the last picture's size.
   bool MayRedrawSeriesAreaAlone() const;
   // After the axes were laid out: whether everything outside the series' area is as last drawn.
   bool LaidOutAsBefore() const;
@@ -214,6 +216,8 @@ class TChart final : public ChartHost {
   TInvalidateEvent fOnInvalidate;
   bool fAutoRepaint = false;
   TRedraw fRedraw = TRedraw::Everything;
+  // What the last invalidate request since the last paint named.
+  TRedraw fAskedFor = TRedraw::Nothing;
   std::optional<TFrameLayout> fLastLayout;
   // A paint meant for the series' area drew the whole picture: the rest must be shown too.
   bool fShowWholeAfterPaint = false;
