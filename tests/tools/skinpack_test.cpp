@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "skin/lzh.h"
+#include "skin/skin_read.h"
 #include "tools/skinpack/commands.h"
 
 namespace dz::skinpack {
@@ -84,6 +85,10 @@ TEST_F(SkinpackLzh, CompressWritesTheSkinFileOfTheInput) {
   lzh({"c", path("in"), path("out.skn")});
   EXPECT_EQ(read("out.skn"), skin::compressSkinFile(Bytes{'x'}));
   EXPECT_EQ(entries(), (std::vector<std::string>{"back", "in", "out.skn"}));
+  // Written files get the permissions a new file gets, not the temporary file's private ones.
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(unsigned(fs::status(path("out.skn")).permissions()), 0666u & ~unsigned(mask));
 }
 
 // A pipe cannot tell its size beforehand nor go back: the size comes from the bytes read.
@@ -109,7 +114,7 @@ TEST_F(SkinpackLzh, FailuresNameTheFileAndLeaveNoOutput) {
       // Reading this process's memory from address 0 fails after the file opened.
       {{"c", "/proc/self/mem", path("out")}, "cannot read /proc/self/mem"},
       {{"c", path("in"), path("folder")}, "cannot write " + path("folder") + ": it is not a file"},
-      {{"c", path("in"), path("nowhere/out")}, "cannot write " + path("nowhere/out")},
+      {{"c", path("in"), path("nowhere/out")}, "cannot write " + path("nowhere/out") + ": No such file or directory"},
       {{"x", path("in"), path("out")}, "the mode is c (compress) or d (decompress), not \"x\""},
   };
   for (const Case& c : cases) {
@@ -135,6 +140,28 @@ TEST_F(SkinpackLzh, AFailedWriteLeavesNoOutput) {
   EXPECT_EQ(message, "cannot write " + path("out"));
   EXPECT_EQ(read("out"), (Bytes{'o', 'l', 'd'}));
   EXPECT_EQ(entries(), (std::vector<std::string>{"in", "out"}));
+}
+
+// Unpacking writes every entry or none: an entry that cannot be written leaves no other behind.
+TEST_F(SkinpackLzh, UnpackWritesEveryEntryOrNone) {
+  const std::vector<skin::ArchiveEntry> archive = {
+      {"a.bmp", someBytes(3000, 6)}, {"b.ini", Bytes{'[', 'x', ']'}}, {"c.txt", Bytes{}}};
+  write("skin.skn", skin::compressSkinFile(skin::buildSkinArchive(archive)));
+
+  unpack({path("skin.skn"), path("whole")});
+  for (const skin::ArchiveEntry& e : archive) EXPECT_EQ(read("whole/" + e.name), e.body) << e.name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("whole")), fs::directory_iterator()), 3);
+
+  fs::create_directories(path("blocked/b.ini"));
+  try {
+    unpack({path("skin.skn"), path("blocked")});
+    ADD_FAILURE() << "unpacking over a folder named as an entry succeeded";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write " + path("blocked/b.ini") + ": it is not a file");
+  }
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(path("blocked"))) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"b.ini"});
 }
 
 }  // namespace

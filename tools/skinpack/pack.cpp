@@ -1,7 +1,14 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gfx/utf8.h"
@@ -41,12 +48,25 @@ void compressFile(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-StagedFile::StagedFile(const std::string& path) : path_(path), temporary_(path + ".skinpack-partial") {
+StagedFile::StagedFile(const std::string& path) : path_(path) {
   std::error_code error;
   if (fs::exists(path, error) && !fs::is_regular_file(path, error))
     throw std::runtime_error("cannot write " + printableText(path) + ": it is not a file");
+  // A name no file has yet, beside the target so that the rename stays on its file system.
+  std::string name = path + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) throw std::runtime_error("cannot write " + printableText(path) + ": " + std::strerror(errno));
+  // mkstemp makes the file private; give it the permissions a newly written file gets.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  temporary_ = std::move(name);
   out_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw std::runtime_error("cannot write " + printableText(path));
+  if (!out_) {
+    fs::remove(temporary_, error);
+    throw std::runtime_error("cannot write " + printableText(path));
+  }
 }
 
 StagedFile::~StagedFile() {
@@ -139,21 +159,16 @@ void unpack(const Args& args) {
   std::error_code error;
   const bool madeFolder = fs::create_directories(dir, error);
   if (error) throw std::runtime_error("cannot make the folder " + printableText(dir.string()) + ": " + error.message());
-  std::vector<std::pair<fs::path, fs::path>> staged;  // temporary file, final name
+  std::vector<std::unique_ptr<StagedFile>> staged;
   try {
     for (std::size_t i = 0; i < reader.names().size(); ++i) {
-      const fs::path target = dir / reader.names()[i];
-      if (fs::exists(target, error) && !fs::is_regular_file(target, error))
-        throw std::runtime_error("cannot write " + printableText(target.string()) + ": it is not a file");
-      fs::path temporary = target;
-      temporary += ".unpacking";
-      staged.emplace_back(temporary, target);
       const auto body = reader.body(i);
-      writeFile(temporary.string(), std::vector<std::uint8_t>(body.begin(), body.end()));
+      staged.push_back(std::make_unique<StagedFile>((dir / reader.names()[i]).string()));
+      staged.back()->stream().write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
     }
-    for (const auto& [temporary, target] : staged) fs::rename(temporary, target);
+    for (const auto& file : staged) file->commit();
   } catch (...) {
-    for (const auto& entry : staged) fs::remove(entry.first, error);
+    staged.clear();
     if (madeFolder) fs::remove_all(dir, error);
     throw;
   }
