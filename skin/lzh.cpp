@@ -22,7 +22,7 @@ AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
     son_[j] = std::uint16_t(i);
     parent_[i] = parent_[i + 1] = std::uint16_t(j);
   }
-  freq_[kTreeSize] = 0xFFFF;  // sentinel: stops the search for a swap partner
+  std::fill(freq_.begin() + kTreeSize, freq_.end(), 0xFFFFu);  // sentinels: end the search for a swap partner
   parent_[kRoot] = 0;
 }
 
@@ -33,8 +33,14 @@ void AdaptiveHuffmanTree::update(int symbol) {
     const unsigned k = ++freq_[c];
     if (k > freq_[c + 1]) {
       // Swap with the last node of a lower frequency, keeping the order ascending.
-      unsigned l = c + 1;
-      while (k > freq_[l + 1]) ++l;
+      // The nodes from c + 1 that are below k all hold k - 1 (the order is ascending): count
+      // them a window at a time, without a branch per node.
+      unsigned l = c;
+      for (unsigned below = kSearchWindow; below == unsigned(kSearchWindow); l += below) {
+        const std::uint32_t* window = &freq_[l + 1];
+        below = 0;
+        for (int t = 0; t < kSearchWindow; ++t) below += window[t] < k;
+      }
       freq_[c] = freq_[l];
       freq_[l] = k;
 

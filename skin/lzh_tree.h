@@ -71,7 +71,10 @@ class AdaptiveHuffmanTree {
   void rebuild();
 
   // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
-  std::array<std::uint32_t, kTreeSize + 1> freq_;               // + sentinel
+  // Frequencies are kept in ascending order; past the last node, sentinels above any frequency
+  // let the search for a swap partner look at a whole window without bounds checks.
+  static constexpr int kSearchWindow = 16;
+  std::array<std::uint32_t, kTreeSize + kSearchWindow> freq_;
   std::array<std::uint16_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
   std::array<std::uint16_t, kTreeSize> son_;
 };
