@@ -1,6 +1,7 @@
 #include "skin/lzh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <string>
@@ -28,34 +29,68 @@ AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
 
 void AdaptiveHuffmanTree::update(int symbol) {
   if (freq_[kRoot] >= kMaxFreq) rebuild();
-  unsigned c = parent_[symbol + kTreeSize];
-  do {
-    const unsigned k = ++freq_[c];
-    if (k > freq_[c + 1]) {
-      // Swap with the last node of a lower frequency, keeping the order ascending.
-      // The nodes from c + 1 that are below k all hold k - 1 (the order is ascending): count
-      // them a window at a time, without a branch per node.
-      unsigned l = c;
-      for (unsigned below = kSearchWindow; below == unsigned(kSearchWindow); l += below) {
-        const std::uint32_t* window = &freq_[l + 1];
-        below = 0;
-        for (int t = 0; t < kSearchWindow; ++t) below += window[t] < k;
-      }
-      freq_[c] = freq_[l];
-      freq_[l] = k;
+  countFrom(parent_[symbol + kTreeSize]);
+}
 
-      const unsigned i = son_[c];
-      parent_[i] = std::uint16_t(l);
-      if (i < unsigned(kTreeSize)) parent_[i + 1] = std::uint16_t(l);
-      const unsigned j = son_[l];
-      son_[l] = std::uint16_t(i);
-      parent_[j] = std::uint16_t(c);
-      if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
-      son_[c] = std::uint16_t(j);
-      c = l;
+int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
+  // The nodes the bits pass through, from the root down to the leaf's node.
+  std::array<std::uint16_t, kMaxCodeLength + 1> path;
+  path[0] = std::uint16_t(kRoot);
+  int depth = 0;
+  unsigned c = son_[kRoot];
+  while (c < unsigned(kTreeSize)) {
+    const unsigned node = c + unsigned(bits >> 63);
+    bits <<= 1;
+    path[++depth] = std::uint16_t(node);
+    c = son_[node];
+  }
+  length = depth;
+  const int symbol = int(c) - kTreeSize;
+  if (freq_[kRoot] >= kMaxFreq) {
+    update(symbol);  // the rebuild reorders every node: the path is gone
+    return symbol;
+  }
+  // Up the path as long as no node moves: the counts do not wait for each other's parent.
+  for (int d = depth; d >= 0; --d) {
+    const unsigned node = path[d];
+    if (++freq_[node] > freq_[node + 1]) {
+      countFrom(parent_[moveUp(node)]);
+      break;
     }
+  }
+  return symbol;
+}
+
+void AdaptiveHuffmanTree::countFrom(unsigned c) {
+  do {
+    if (++freq_[c] > freq_[c + 1]) c = moveUp(c);
     c = parent_[c];
   } while (c != 0);
+}
+
+unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
+  const unsigned k = freq_[c];
+  // Swap with the last node of a lower frequency, keeping the order ascending. The nodes from
+  // c + 1 that are below k all hold k - 1: count them a window at a time, without a branch per
+  // node.
+  unsigned l = c;
+  for (unsigned below = kSearchWindow; below == unsigned(kSearchWindow); l += below) {
+    const std::uint32_t* window = &freq_[l + 1];
+    below = 0;
+    for (int t = 0; t < kSearchWindow; ++t) below += window[t] < k;
+  }
+  freq_[c] = freq_[l];
+  freq_[l] = k;
+
+  const unsigned i = son_[c];
+  parent_[i] = std::uint16_t(l);
+  if (i < unsigned(kTreeSize)) parent_[i + 1] = std::uint16_t(l);
+  const unsigned j = son_[l];
+  son_[l] = std::uint16_t(i);
+  parent_[j] = std::uint16_t(c);
+  if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
+  son_[c] = std::uint16_t(j);
+  return l;
 }
 
 void AdaptiveHuffmanTree::rebuild() {
@@ -118,10 +153,6 @@ class BitReader {
     count_ -= n;
   }
 
-  // No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a
-  // leaf at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
-  static constexpr int kMaxCodeLength = 32;
-
  private:
   void refill() {
     if (end_ - p_ >= 8) {
@@ -152,19 +183,10 @@ class BitReader {
   int count_ = 0;  // valid bits at the top of buf_
 };
 
-// One symbol: the bits walk the tree from the root to a leaf.
 int decodeSymbol(AdaptiveHuffmanTree& tree, BitReader& in) {
-  std::uint64_t bits = in.peek();
-  int used = 0;
-  unsigned c = tree.root();
-  while (c < unsigned(kTreeSize)) {
-    c = tree.child(c, unsigned(bits >> 63));
-    bits <<= 1;
-    ++used;
-  }
-  in.skip(used);
-  const int symbol = int(c) - kTreeSize;
-  tree.update(symbol);
+  int length = 0;
+  const int symbol = tree.decode(in.peek(), length);
+  in.skip(length);
   return symbol;
 }
 
@@ -176,22 +198,56 @@ unsigned decodePosition(BitReader& in) {
   return high | (b & 63);
 }
 
+// How far past a match's last byte copyMatch may write.
+constexpr std::size_t kCopySlack = 16;
+
+// Copies a match of `length` bytes from `distance` bytes back, all of them inside the output;
+// may write up to kCopySlack bytes past the match, which later bytes overwrite.
+void copyMatch(std::uint8_t* o, std::size_t distance, std::size_t length) {
+  const std::uint8_t* from = o - distance;
+  if (distance >= 16) {
+    for (std::size_t k = 0; k < length; k += 16) std::memcpy(o + k, from + k, 16);
+    return;
+  }
+  if (distance >= 8) {
+    for (std::size_t k = 0; k < length; k += 8) std::memcpy(o + k, from + k, 8);
+    return;
+  }
+  // An overlapping match repeats its first `distance` bytes. One word holds the repeats that
+  // fit whole in it, and the copy stores that word again and again, advancing by those
+  // repeats, without reading back what it wrote.
+  static_assert(std::endian::native == std::endian::little, "the repeated pattern is built in little-endian order");
+  std::uint64_t word;
+  std::memcpy(&word, from, 8);  // the bytes past the pattern are in the buffer, not yet the match's
+  const unsigned patternBits = 8 * unsigned(distance);
+  word &= (std::uint64_t(1) << patternBits) - 1;
+  for (unsigned filled = patternBits; filled < 64; filled *= 2) word |= word << filled;
+  const std::size_t step = (8 / distance) * distance;
+  for (std::size_t k = 0; k < length; k += step) std::memcpy(o + k, &word, 8);
+}
+
+// The same for a match that reaches before the output's first byte, into the ring's starting
+// state: spaces, and zeros before them in the ring's last kMaxMatch bytes.
+void copyMatchFromRingStart(const std::uint8_t* begin, std::uint8_t* o, std::size_t distance, std::size_t length) {
+  const std::ptrdiff_t from = (o - begin) - std::ptrdiff_t(distance);
+  for (std::size_t k = 0; k < length; ++k) {
+    const std::ptrdiff_t at = from + std::ptrdiff_t(k);
+    o[k] = at >= 0 ? begin[at] : at >= kMaxMatch - kRingSize ? std::uint8_t(' ') : std::uint8_t(0);
+  }
+}
+
 }  // namespace
 }  // namespace lzh
 
 std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream, std::size_t size, bool* truncated) {
   using namespace lzh;
-  // The output is preceded by the ring's starting state, so that a match can always be copied
-  // from the output itself: a match reaches at most kRingSize bytes back, into bytes that were
-  // never written (zero) or the spaces the ring starts with.
-  std::vector<std::uint8_t> out(std::size_t(kRingSize) + size);
-  std::fill(out.begin(), out.begin() + kMaxMatch, std::uint8_t(0));
-  std::fill(out.begin() + kMaxMatch, out.begin() + kRingSize, std::uint8_t(' '));
-
+  // Room past the end for the whole words a match copy may write beyond its last byte.
+  std::vector<std::uint8_t> out(size + kCopySlack);
+  std::uint8_t* const begin = out.data();
+  std::uint8_t* const end = begin + size;
+  std::uint8_t* o = begin;
   BitReader in(stream);
   AdaptiveHuffmanTree tree;
-  std::uint8_t* o = out.data() + kRingSize;
-  std::uint8_t* const end = o + size;
   while (o < end) {
     const int c = decodeSymbol(tree, in);
     if (c < 256) {
@@ -200,15 +256,11 @@ std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream,
     }
     const std::size_t distance = decodePosition(in) + 1;
     const std::size_t length = std::min<std::size_t>(std::size_t(c - 255 + kThreshold), std::size_t(end - o));
-    const std::uint8_t* from = o - distance;
-    if (distance >= length) {
-      std::memcpy(o, from, length);
-      o += length;
-    } else {
-      for (std::size_t k = 0; k < length; ++k) *o++ = *from++;  // overlapping: repeats a pattern
-    }
+    if (distance <= std::size_t(o - begin)) copyMatch(o, distance, length);
+    else copyMatchFromRingStart(begin, o, distance, length);
+    o += length;
   }
-  out.erase(out.begin(), out.begin() + kRingSize);
+  out.resize(size);
   if (truncated) *truncated = in.overran();
   return out;
 }

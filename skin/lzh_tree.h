@@ -15,6 +15,9 @@ inline constexpr int kRoot = kTreeSize - 1;                         // 626
 inline constexpr unsigned kMaxFreq = 0x8000;  // the root's frequency that triggers a rebuild
 // The ring position where decoding starts; bytes before it start as spaces.
 inline constexpr int kRingStart = kRingSize - kMaxMatch;            // 4036
+// No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a leaf
+// at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
+inline constexpr int kMaxCodeLength = 32;
 
 // The fixed code of a position's upper six bits, indexed by the first byte of the code:
 // positionHigh[b] is the upper part, positionBits[b] the code length (3..8 bits).
@@ -67,8 +70,18 @@ class AdaptiveHuffmanTree {
   // Counts one occurrence of `symbol`, keeping the tree ordered by frequency.
   void update(int symbol);
 
+  // The symbol whose code starts at the top of `bits` (at least kMaxCodeLength valid bits),
+  // counted as update() counts it; `length` receives the code's length. Faster than walking
+  // with child() and then calling update(): the count follows the path the bits took.
+  int decode(std::uint64_t bits, int& length);
+
  private:
   void rebuild();
+  // One more occurrence at node c and at each node above it.
+  void countFrom(unsigned c);
+  // Node c, whose count just went above the next node's, moves past the nodes of its old
+  // count to keep the order ascending; returns where it is now.
+  unsigned moveUp(unsigned c);
 
   // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
   // Frequencies are kept in ascending order; past the last node, sentinels above any frequency
