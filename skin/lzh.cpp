@@ -29,43 +29,45 @@ AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
 
 void AdaptiveHuffmanTree::update(int symbol) {
   if (freq_[kRoot] >= kMaxFreq) rebuild();
-  countFrom(parent_[symbol + kTreeSize]);
-}
-
-int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
-  // The nodes the bits pass through, from the root down to the leaf's node.
-  std::array<std::uint16_t, kMaxCodeLength + 1> path;
-  path[0] = std::uint16_t(kRoot);
-  int depth = 0;
-  unsigned c = son_[kRoot];
-  while (c < unsigned(kTreeSize)) {
-    const unsigned node = c + unsigned(bits >> 63);
-    bits <<= 1;
-    path[++depth] = std::uint16_t(node);
-    c = son_[node];
-  }
-  length = depth;
-  const int symbol = int(c) - kTreeSize;
-  if (freq_[kRoot] >= kMaxFreq) {
-    update(symbol);  // the rebuild reorders every node: the path is gone
-    return symbol;
-  }
-  // Up the path as long as no node moves: the counts do not wait for each other's parent.
-  for (int d = depth; d >= 0; --d) {
-    const unsigned node = path[d];
-    if (++freq_[node] > freq_[node + 1]) {
-      countFrom(parent_[moveUp(node)]);
-      break;
-    }
-  }
-  return symbol;
-}
-
-void AdaptiveHuffmanTree::countFrom(unsigned c) {
+  unsigned c = parent_[symbol + kTreeSize];
   do {
     if (++freq_[c] > freq_[c + 1]) c = moveUp(c);
     c = parent_[c];
   } while (c != 0);
+}
+
+int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
+  if (!topValid_) {
+    inTop_.fill(false);
+    fillTop(kRoot, 0, 0);
+    topValid_ = true;
+  }
+  const TopEntry top = top_[bits >> (64 - kTopBits)];
+  bits <<= top.length;
+  length = top.length;
+  unsigned c = son_[top.node];
+  while (c < unsigned(kTreeSize)) {
+    c = son_[c + unsigned(bits >> 63)];
+    bits <<= 1;
+    ++length;
+  }
+  const int symbol = int(c) - kTreeSize;
+  update(symbol);
+  return symbol;
+}
+
+void AdaptiveHuffmanTree::fillTop(unsigned node, int depth, unsigned prefix) {
+  const unsigned c = son_[node];
+  if (depth == kTopBits || c >= unsigned(kTreeSize)) {
+    // Every prefix that starts with these bits leads here.
+    std::fill_n(&top_[prefix << (kTopBits - depth)], std::size_t(1) << (kTopBits - depth),
+                TopEntry{std::uint16_t(node), std::uint16_t(depth)});
+    if (depth < kTopBits) inTop_[node] = true;  // a leaf: the table holds while it stays one
+    return;
+  }
+  inTop_[node] = true;
+  fillTop(c, depth + 1, prefix << 1);
+  fillTop(c + 1, depth + 1, (prefix << 1) | 1);
 }
 
 unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
@@ -77,7 +79,8 @@ unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
   for (unsigned below = kSearchWindow; below == unsigned(kSearchWindow); l += below) {
     const std::uint32_t* window = &freq_[l + 1];
     below = 0;
-    for (int t = 0; t < kSearchWindow; ++t) below += window[t] < k;
+    // Frequencies fit in 31 bits: a signed compare is one instruction per lane.
+    for (int t = 0; t < kSearchWindow; ++t) below += std::int32_t(window[t]) < std::int32_t(k);
   }
   freq_[c] = freq_[l];
   freq_[l] = k;
@@ -90,10 +93,12 @@ unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
   parent_[j] = std::uint16_t(c);
   if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
   son_[c] = std::uint16_t(j);
+  if (inTop_[c] || inTop_[l]) topValid_ = false;
   return l;
 }
 
 void AdaptiveHuffmanTree::rebuild() {
+  topValid_ = false;
   // Keep the leaves, in order, with halved frequencies.
   int j = 0;
   for (int i = 0; i < kTreeSize; ++i)
@@ -157,8 +162,9 @@ class BitReader {
   void refill() {
     if (end_ - p_ >= 8) {
       // Whole bytes up to 56 valid bits in one load.
-      std::uint64_t word = 0;
-      for (int k = 0; k < 8; ++k) word = (word << 8) | p_[k];
+      std::uint64_t word;
+      std::memcpy(&word, p_, 8);
+      if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
       const int take = (63 - count_) >> 3;
       buf_ |= (word >> (64 - 8 * take)) << (64 - 8 * take - count_);
       p_ += take;

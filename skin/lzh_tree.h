@@ -72,16 +72,17 @@ class AdaptiveHuffmanTree {
 
   // The symbol whose code starts at the top of `bits` (at least kMaxCodeLength valid bits),
   // counted as update() counts it; `length` receives the code's length. Faster than walking
-  // with child() and then calling update(): the count follows the path the bits took.
+  // with child(): a table gives the node that the first kTopBits bits lead to.
   int decode(std::uint64_t bits, int& length);
 
  private:
   void rebuild();
-  // One more occurrence at node c and at each node above it.
-  void countFrom(unsigned c);
   // Node c, whose count just went above the next node's, moves past the nodes of its old
   // count to keep the order ascending; returns where it is now.
   unsigned moveUp(unsigned c);
+  // Fills the table's entries for the prefixes that lead through `node`, reached from the
+  // root by the `depth` bits of `prefix`.
+  void fillTop(unsigned node, int depth, unsigned prefix);
 
   // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
   // Frequencies are kept in ascending order; past the last node, sentinels above any frequency
@@ -90,6 +91,19 @@ class AdaptiveHuffmanTree {
   std::array<std::uint32_t, kTreeSize + kSearchWindow> freq_;
   std::array<std::uint16_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
   std::array<std::uint16_t, kTreeSize> son_;
+
+  // Where each kTopBits-bit prefix leads, walking from the root: a leaf reached after
+  // `length` bits, or the internal node after all of them. The table holds as long as no node
+  // it passes through (inTop_) changes its children; a rebuild or such a swap clears
+  // topValid_ and the next decode refills it.
+  static constexpr int kTopBits = 6;
+  struct TopEntry {
+    std::uint16_t node = 0;
+    std::uint16_t length = 0;
+  };
+  std::array<TopEntry, 1 << kTopBits> top_;
+  std::array<bool, kTreeSize> inTop_{};
+  bool topValid_ = false;
 };
 
 }  // namespace dz::skin::lzh
