@@ -136,16 +136,6 @@ class BitReader {
   // Whether more bits were taken than the input holds.
   bool overran() const { return taken_ > inputBits_; }
 
-  // 1 to 16 bits.
-  unsigned bits(int n) {
-    taken_ += std::uint64_t(n);
-    if (count_ < n) refill();
-    const unsigned v = unsigned(buf_ >> (64 - n));
-    buf_ <<= n;
-    count_ -= n;
-    return v;
-  }
-
   // At least 57 bits from the top of the returned word are the next ones; skip() drops them
   // as they are used.
   std::uint64_t peek() {
@@ -196,12 +186,13 @@ int decodeSymbol(AdaptiveHuffmanTree& tree, BitReader& in) {
   return symbol;
 }
 
+// The upper six bits' code (3 to 8 bits, told by its first byte), then the lower six bits.
 unsigned decodePosition(BitReader& in) {
-  unsigned b = in.bits(8);
-  const unsigned high = unsigned(kPositionTables.positionHigh[b]) << 6;
-  const int extra = kPositionTables.positionBits[b] - 2;
-  b = (b << extra) | in.bits(extra);
-  return high | (b & 63);
+  const std::uint64_t bits = in.peek();
+  const unsigned first = unsigned(bits >> 56);
+  const int length = kPositionTables.positionBits[first] + 6;
+  in.skip(length);
+  return unsigned(kPositionTables.positionHigh[first]) << 6 | (unsigned(bits >> (64 - length)) & 63);
 }
 
 // How far past a match's last byte copyMatch may write.
