@@ -136,8 +136,8 @@ class BitReader {
   // Whether more bits were taken than the input holds.
   bool overran() const { return taken_ > inputBits_; }
 
-  // At least 57 bits from the top of the returned word are the next ones; skip() drops them
-  // as they are used.
+  // At least kMaxCodeLength bits from the top of the returned word are the next ones; skip()
+  // drops them as they are used.
   std::uint64_t peek() {
     if (count_ < kMaxCodeLength) refill();
     return buf_;

@@ -49,11 +49,6 @@ class AdaptiveHuffmanTree {
  public:
   AdaptiveHuffmanTree();
 
-  // The root's first child (the second is root() + 1).
-  unsigned root() const { return son_[kRoot]; }
-  // The node below `node` on the side of `bit`: an internal node, or kTreeSize + a symbol.
-  unsigned child(unsigned node, unsigned bit) const { return son_[node + bit]; }
-
   // The code of `symbol` (most significant bit first from the root down) and its length.
   struct Code {
     std::uint32_t bits = 0;
@@ -71,8 +66,8 @@ class AdaptiveHuffmanTree {
   void update(int symbol);
 
   // The symbol whose code starts at the top of `bits` (at least kMaxCodeLength valid bits),
-  // counted as update() counts it; `length` receives the code's length. Faster than walking
-  // with child(): a table gives the node that the first kTopBits bits lead to.
+  // counted as update() counts it; `length` receives the code's length. A table gives the
+  // node that the first kTopBits bits lead to; the walk goes on from there bit by bit.
   int decode(std::uint64_t bits, int& length);
 
  private:
