@@ -38,7 +38,7 @@ void AdaptiveHuffmanTree::update(int symbol) {
 
 int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
   if (!topValid_) {
-    inTop_.fill(false);
+    topDepth_.fill(kOutsideTop);
     fillTop(kRoot, 0, 0);
     topValid_ = true;
   }
@@ -58,16 +58,36 @@ int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
 
 void AdaptiveHuffmanTree::fillTop(unsigned node, int depth, unsigned prefix) {
   const unsigned c = son_[node];
+  if (depth < kTopBits) {
+    topDepth_[node] = std::uint8_t(depth);
+    topPrefix_[node] = std::uint8_t(prefix);
+  }
   if (depth == kTopBits || c >= unsigned(kTreeSize)) {
     // Every prefix that starts with these bits leads here.
     std::fill_n(&top_[prefix << (kTopBits - depth)], std::size_t(1) << (kTopBits - depth),
                 TopEntry{std::uint16_t(node), std::uint16_t(depth)});
-    if (depth < kTopBits) inTop_[node] = true;  // a leaf: the table holds while it stays one
     return;
   }
-  inTop_[node] = true;
   fillTop(c, depth + 1, prefix << 1);
   fillTop(c + 1, depth + 1, (prefix << 1) | 1);
+}
+
+void AdaptiveHuffmanTree::forgetTopBelow(unsigned node) {
+  const unsigned c = son_[node];
+  if (c >= unsigned(kTreeSize)) return;
+  for (unsigned child = c; child <= c + 1; ++child)
+    if (topDepth_[child] != kOutsideTop) {
+      forgetTopBelow(child);
+      topDepth_[child] = kOutsideTop;
+    }
+}
+
+void AdaptiveHuffmanTree::refreshTop(unsigned a, unsigned b) {
+  // The two nodes stay where they are, at the same depth; the subtrees below them swapped.
+  forgetTopBelow(a);
+  forgetTopBelow(b);
+  for (unsigned node : {a, b})
+    if (topDepth_[node] != kOutsideTop) fillTop(node, topDepth_[node], topPrefix_[node]);
 }
 
 unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
@@ -93,7 +113,7 @@ unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
   parent_[j] = std::uint16_t(c);
   if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
   son_[c] = std::uint16_t(j);
-  if (inTop_[c] || inTop_[l]) topValid_ = false;
+  if (topValid_ && (topDepth_[c] != kOutsideTop || topDepth_[l] != kOutsideTop)) refreshTop(c, l);
   return l;
 }
 

@@ -78,6 +78,10 @@ class AdaptiveHuffmanTree {
   // Fills the table's entries for the prefixes that lead through `node`, reached from the
   // root by the `depth` bits of `prefix`.
   void fillTop(unsigned node, int depth, unsigned prefix);
+  // After nodes a and b swapped their subtrees: the nodes below them leave the table's levels,
+  // and the entries through a and b are filled again (with the nodes now below them).
+  void forgetTopBelow(unsigned node);
+  void refreshTop(unsigned a, unsigned b);
 
   // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
   // Frequencies are kept in ascending order; past the last node, sentinels above any frequency
@@ -88,16 +92,20 @@ class AdaptiveHuffmanTree {
   std::array<std::uint16_t, kTreeSize> son_;
 
   // Where each kTopBits-bit prefix leads, walking from the root: a leaf reached after
-  // `length` bits, or the internal node after all of them. The table holds as long as no node
-  // it passes through (inTop_) changes its children; a rebuild or such a swap clears
-  // topValid_ and the next decode refills it.
+  // `length` bits, or the internal node after all of them. The nodes above the table's depth
+  // know their depth and the bits that lead to them (topDepth_ is kOutsideTop for the others),
+  // so that a swap among them refills only the entries below the two nodes. A rebuild clears
+  // topValid_ and the next decode refills the whole table.
   static constexpr int kTopBits = 6;
+  static_assert(kTopBits <= 8, "topPrefix_ holds the bits above the table's depth in a byte");
+  static constexpr std::uint8_t kOutsideTop = 0xFF;
   struct TopEntry {
     std::uint16_t node = 0;
     std::uint16_t length = 0;
   };
   std::array<TopEntry, 1 << kTopBits> top_;
-  std::array<bool, kTreeSize> inTop_{};
+  std::array<std::uint8_t, kTreeSize> topDepth_;
+  std::array<std::uint8_t, kTreeSize> topPrefix_;
   bool topValid_ = false;
 };
 
