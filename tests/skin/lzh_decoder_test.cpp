@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/skin/lzh_baseline.h"
+#include "skin/embedded_skin.h"
 #include "skin/lzh.h"
 
 namespace dz::skin {
@@ -74,6 +75,16 @@ TEST(LzhDecoder, DecodesEncodedDataAsTheOldDecoderDoes) {
     TLZH::decompress(std::span(stream).first(stream.size() - 1), c.data.size(), &truncated);
     EXPECT_TRUE(truncated) << c.name;
   }
+}
+
+TEST(LzhDecoder, DecodesTheGamesSkinAsTheOldDecoderDoes) {
+  // Bitmaps: long runs of short repeated patterns, and a code whose top levels change often.
+  const std::span<const std::uint8_t> file = embeddedSkinFile();
+  ASSERT_GT(file.size(), 4u);
+  const std::size_t size = std::size_t(file[0]) | std::size_t(file[1]) << 8 | std::size_t(file[2]) << 16 |
+                           std::size_t(file[3]) << 24;
+  EXPECT_EQ(firstDifference(TLZH::decompress(file.subspan(4), size), baseline::decompress(file.subspan(4), size)),
+            "same");
 }
 
 TEST(LzhDecoder, DecodesArbitraryAndCutStreamsAsTheOldDecoderDoes) {
