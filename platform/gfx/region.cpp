@@ -81,7 +81,7 @@ void combineSpans(const Rect* a, const Rect* aEnd, const Rect* b, const Rect* bE
 // Walks the bands of both canonical lists top to bottom, cutting them where either starts or
 // ends, and combines the spans of each piece.
 template <class Keep>
-std::vector<Rect> combineBands(const std::vector<Rect>& a, const std::vector<Rect>& b, Keep keep) {
+std::vector<Rect> combineBands(std::span<const Rect> a, std::span<const Rect> b, Keep keep) {
   std::vector<Rect> out;
   out.reserve(a.size() + b.size());
   BandWriter writer(out);
@@ -118,25 +118,23 @@ std::vector<Rect> combineBands(const std::vector<Rect>& a, const std::vector<Rec
 }  // namespace
 
 Region::Region(const Rect& r) {
-  if (!r.isEmpty()) {
-    rects_.push_back(r);
-    bounds_ = r;
-  }
+  if (!r.isEmpty()) bounds_ = r;
 }
 
 Region Region::fromCanonical(std::vector<Rect> rects) {
+  if (rects.size() <= 1) return rects.empty() ? Region() : Region(rects.front());
   Region region;
   region.rects_ = std::move(rects);
-  if (!region.rects_.empty()) {
-    int left = INT_MAX, right = INT_MIN;
-    for (const Rect& r : region.rects_) {
-      left = std::min(left, r.left);
-      right = std::max(right, r.right);
-    }
-    region.bounds_ = {left, region.rects_.front().top, right, region.rects_.back().bottom};
+  int left = INT_MAX, right = INT_MIN;
+  for (const Rect& r : region.rects_) {
+    left = std::min(left, r.left);
+    right = std::max(right, r.right);
   }
+  region.bounds_ = {left, region.rects_.front().top, right, region.rects_.back().bottom};
   return region;
 }
+
+bool operator==(const Region& a, const Region& b) { return std::ranges::equal(a.rects(), b.rects()); }
 
 Region Region::fromBitmap(const Bitmap& bitmap, Point origin) {
   std::vector<Rect> rects;
@@ -165,44 +163,76 @@ Region Region::unionOf(std::vector<Region> parts) {
 
 bool Region::contains(Point p) const {
   if (!bounds_.contains(p)) return false;
-  auto it = std::partition_point(rects_.begin(), rects_.end(), [&](const Rect& r) { return r.bottom <= p.y; });
-  for (; it != rects_.end() && it->top <= p.y; ++it)
+  const auto all = rects();
+  auto it = std::partition_point(all.begin(), all.end(), [&](const Rect& r) { return r.bottom <= p.y; });
+  for (; it != all.end() && it->top <= p.y; ++it)
     if (it->contains(p)) return true;
   return false;
 }
 
 bool Region::intersects(const Rect& rect) const {
   if (!bounds_.intersects(rect)) return false;
-  auto it = std::partition_point(rects_.begin(), rects_.end(), [&](const Rect& r) { return r.bottom <= rect.top; });
-  for (; it != rects_.end() && it->top < rect.bottom; ++it)
+  const auto all = rects();
+  auto it = std::partition_point(all.begin(), all.end(), [&](const Rect& r) { return r.bottom <= rect.top; });
+  for (; it != all.end() && it->top < rect.bottom; ++it)
     if (it->intersects(rect)) return true;
   return false;
 }
 
-Region Region::united(const Region& o) const {
-  if (o.isEmpty() || (isRect() && bounds_.containsRect(o.bounds_))) return *this;
-  if (isEmpty() || (o.isRect() && o.bounds_.containsRect(bounds_))) return o;
-  return fromCanonical(combineBands(rects_, o.rects_, [](bool a, bool b) { return a || b; }));
+Region::Shortcut Region::shortcut(const Region& o, Op op) const {
+  switch (op) {
+    case Op::Union:
+      if (o.isEmpty() || (isRect() && bounds_.containsRect(o.bounds_))) return Shortcut::This;
+      if (isEmpty() || (o.isRect() && o.bounds_.containsRect(bounds_))) return Shortcut::Other;
+      return Shortcut::None;
+    case Op::Intersect:
+      if (!bounds_.intersects(o.bounds_)) return Shortcut::Nothing;
+      if (isRect() && bounds_.containsRect(o.bounds_)) return Shortcut::Other;
+      if (o.isRect() && o.bounds_.containsRect(bounds_)) return Shortcut::This;
+      if (isRect() && o.isRect()) return Shortcut::BoxIntersection;
+      return Shortcut::None;
+    case Op::Subtract:
+      if (!bounds_.intersects(o.bounds_)) return Shortcut::This;
+      if (o.isRect() && o.bounds_.containsRect(bounds_)) return Shortcut::Nothing;
+      return Shortcut::None;
+    case Op::Xor:
+      if (o.isEmpty()) return Shortcut::This;
+      if (isEmpty()) return Shortcut::Other;
+      return Shortcut::None;
+  }
+  return Shortcut::None;
 }
 
-Region Region::intersected(const Region& o) const {
-  if (!bounds_.intersects(o.bounds_)) return {};
-  if (isRect() && bounds_.containsRect(o.bounds_)) return o;
-  if (o.isRect() && o.bounds_.containsRect(bounds_)) return *this;
-  if (isRect() && o.isRect()) return Region(bounds_.intersected(o.bounds_));
-  return fromCanonical(combineBands(rects_, o.rects_, [](bool a, bool b) { return a && b; }));
+Region Region::walked(const Region& o, Op op) const {
+  switch (op) {
+    case Op::Union: return fromCanonical(combineBands(rects(), o.rects(), [](bool a, bool b) { return a || b; }));
+    case Op::Intersect: return fromCanonical(combineBands(rects(), o.rects(), [](bool a, bool b) { return a && b; }));
+    case Op::Subtract: return fromCanonical(combineBands(rects(), o.rects(), [](bool a, bool b) { return a && !b; }));
+    case Op::Xor: return fromCanonical(combineBands(rects(), o.rects(), [](bool a, bool b) { return a != b; }));
+  }
+  return {};
 }
 
-Region Region::subtracted(const Region& o) const {
-  if (!bounds_.intersects(o.bounds_)) return *this;
-  if (o.isRect() && o.bounds_.containsRect(bounds_)) return {};
-  return fromCanonical(combineBands(rects_, o.rects_, [](bool a, bool b) { return a && !b; }));
+Region Region::combined(const Region& o, Op op) const {
+  switch (shortcut(o, op)) {
+    case Shortcut::This: return *this;
+    case Shortcut::Other: return o;
+    case Shortcut::Nothing: return {};
+    case Shortcut::BoxIntersection: return Region(bounds_.intersected(o.bounds_));
+    case Shortcut::None: break;
+  }
+  return walked(o, op);
 }
 
-Region Region::xored(const Region& o) const {
-  if (o.isEmpty()) return *this;
-  if (isEmpty()) return o;
-  return fromCanonical(combineBands(rects_, o.rects_, [](bool a, bool b) { return a != b; }));
+Region& Region::combineWith(const Region& o, Op op) {
+  switch (shortcut(o, op)) {
+    case Shortcut::This: return *this;
+    case Shortcut::Other: return *this = o;
+    case Shortcut::Nothing: return *this = {};
+    case Shortcut::BoxIntersection: return *this = Region(bounds_.intersected(o.bounds_));
+    case Shortcut::None: break;
+  }
+  return *this = walked(o, op);
 }
 
 Region Region::offset(int dx, int dy) const {

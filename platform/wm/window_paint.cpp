@@ -59,11 +59,11 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
   if (!added.isEmpty()) {
     w.update |= added;
     if (erase) w.eraseNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
   if (frame) {
     w.frameNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
   if (!allChildren || clientRegion.isEmpty() || w.children.empty()) return;
   siblingIndexOf(w).forEachChildMeeting(clientRegion.bounds(), [&](Hwnd c) {
@@ -79,7 +79,7 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
 void WindowSystem::invalidateFrame(Hwnd h) {
   if (Window* w = find(h)) {
     w->frameNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
 }
 
@@ -164,21 +164,15 @@ void WindowSystem::updateWindow(Hwnd h) { updateTree(h); }
 
 std::optional<Hwnd> WindowSystem::findWindowToPaint() {
   if (!paintMayBePending_) return std::nullopt;
-  // Parents before their children, lower siblings before higher ones: what is painted later
-  // lies on top.
-  std::vector<Hwnd> stack;
-  for (Hwnd top : find(desktop_)->children) stack.push_back(top);
-  while (!stack.empty()) {
-    const Hwnd h = stack.back();
-    stack.pop_back();
-    const Window& w = *find(h);
-    if (!w.visibleStyle() || (isTopLevel(w) && w.state == ShowState::Minimized)) continue;
-    if (w.frameNeeded || !w.update.isEmpty()) return h;
-    for (Hwnd c : w.children) stack.push_back(c);  // the bottom child ends on top of the stack
-  }
+  const std::optional<Hwnd> next = paintScan_.next(desktop_, [this](Hwnd h) { return find(h); });
   // Only windows that are not shown are left; showing them invalidates them again.
-  paintMayBePending_ = false;
-  return std::nullopt;
+  if (!next) paintMayBePending_ = false;
+  return next;
+}
+
+void WindowSystem::notePaintPending() {
+  paintMayBePending_ = true;
+  paintScan_.restart();
 }
 
 void WindowSystem::paintNow(Hwnd h) {
