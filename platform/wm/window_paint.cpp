@@ -6,6 +6,14 @@ namespace {
 
 gfx::Rect clientBounds(const Window& w) { return {0, 0, w.client.width(), w.client.height()}; }
 
+// Whether invalidating any part of w (without children) would add nothing: its whole client
+// area is pending already (to be erased, if asked), and so is its frame if it has one.
+bool wholeUpdatePending(const Window& w, bool erase) {
+  const gfx::Rect whole{0, 0, w.rect.width(), w.rect.height()};
+  return w.children.empty() && w.update == gfx::Region(clientBounds(w)) && (!erase || w.eraseNeeded) &&
+         (w.frameNeeded || w.client == whole);
+}
+
 }  // namespace
 
 gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const {
@@ -68,6 +76,10 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
   if (!allChildren || clientRegion.isEmpty() || w.children.empty()) return;
   siblingIndexOf(w).forEachChildMeeting(clientRegion.bounds(), [&](Hwnd c) {
     Window& child = *find(c);
+    if (wholeUpdatePending(child, erase)) {
+      paintMayBePending_ = true;
+      return;
+    }
     const gfx::Region part = clientRegion.intersected(gfx::Region(child.rect)).offset(-child.rect.left, -child.rect.top);
     if (part.isEmpty()) return;
     const gfx::Region inClient = part.intersected(gfx::Region(child.client));
