@@ -134,7 +134,7 @@ void WindowSystem::restack(Window& w, Hwnd insertAfter) {
     }
   }
   group.push_back(w.handle);
-  std::erase_if(list, [&](Hwnd h) { return std::find(group.begin(), group.end(), h) != group.end(); });
+  for (Hwnd h : group) std::erase(list, h);
   if (topLevel && insertAfter == HWND_TOPMOST) w.exStyle |= WS_EX_TOPMOST;
   if (topLevel && insertAfter == HWND_NOTOPMOST) w.exStyle &= ~WS_EX_TOPMOST;
   auto pos = list.begin();
