@@ -7,7 +7,7 @@ namespace {
 
 // At most this many cells a side: enough that a cell holds few children, few enough that
 // building the grid costs little next to painting.
-constexpr int kMaxCellsPerSide = 64;
+constexpr int kMaxCellsPerSide = 32;
 constexpr int kMinCellSize = 16;
 
 int cellCount(std::int64_t extent) { return int(std::clamp<std::int64_t>(extent / kMinCellSize, 1, kMaxCellsPerSide)); }
