@@ -34,10 +34,12 @@ gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const
   }
   if (w.style & WS_CLIPCHILDREN) {
     const gfx::Point clientOrigin = origin + w.client.topLeft();
+    std::vector<gfx::Region> shown;
     for (Hwnd c : w.children) {
       const Window& child = *find(c);
-      if (child.visibleStyle()) visible -= shapeInParent(child).offset(clientOrigin);
+      if (child.visibleStyle()) shown.push_back(shapeInParent(child).offset(clientOrigin));
     }
+    visible -= gfx::Region::unionOf(std::move(shown));
   }
   return visible;
 }
