@@ -345,6 +345,11 @@ Hwnd WindowSystem::activateFromDesktop(Hwnd h) {
   return input_.active;
 }
 
+void WindowSystem::deactivateForDesktop() {
+  endMenu();
+  activate({}, false);
+}
+
 bool WindowSystem::setForegroundWindow(Hwnd h) { return activate(topLevelOf(h), false); }
 
 bool WindowSystem::activate(Hwnd h, bool byMouse) {

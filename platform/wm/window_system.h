@@ -288,6 +288,10 @@ class WindowSystem {
   // window, or, while a modal window it owns keeps it disabled, that window does (as a click on
   // the disabled window would do). Returns the window now active.
   Hwnd activateFromDesktop(Hwnd h);
+  // The desktop gave the keyboard to another program: a running menu loop ends, our active
+  // window is deactivated (its frame drawn inactive) and the focus let go. Activating one of our
+  // windows again, by the desktop or by a click, gives its form the focus back.
+  void deactivateForDesktop();
   Hwnd foregroundWindow() const { return input_.active; }
   bool setForegroundWindow(Hwnd h);
   // Returns whether the window was disabled before.

@@ -1,6 +1,7 @@
 #include "platform/host/sdl/native_window_set.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "platform/host/sdl/native_ops.h"
@@ -9,6 +10,14 @@
 #include "platform/wm/window_system.h"
 
 namespace dz::host {
+
+std::size_t firstOutOfPlace(const std::vector<wm::Hwnd>& before, const std::vector<wm::Hwnd>& now) {
+  std::vector<wm::Hwnd> shown;
+  shown.reserve(now.size());
+  std::ranges::copy_if(before, std::back_inserter(shown), [&](wm::Hwnd h) { return std::ranges::count(now, h) > 0; });
+  std::ranges::copy_if(now, std::back_inserter(shown), [&](wm::Hwnd h) { return std::ranges::count(before, h) == 0; });
+  return std::size_t(std::ranges::mismatch(shown, now).in2 - now.begin());
+}
 
 void NativeWindowSet::sync(wm::WindowSystem& ws) {
   // Minimised windows keep their native window, iconified; a window without area has nothing
@@ -35,15 +44,14 @@ void NativeWindowSet::sync(wm::WindowSystem& ws) {
     const NativeWindow* owner = find(ws.owner(w->hwnd()));
     w->update(ws, owner ? owner->sdlWindow() : nullptr);
   }
-  // Activating raises a window too, perhaps above a topmost one: restack after it.
-  if (followActivation(ws)) stacked_.clear();
-  // New windows are mapped on top of everything, so they too change the order.
-  if (order != stacked_) {
-    for (const auto& w : windows_) {
-      if (w->showing()) raiseNativeWindow(w->sdlWindow());
-    }
-    stacked_ = std::move(order);
+  // Activating raises a window too, perhaps above a topmost one: restack all after it. Otherwise
+  // only the windows from the first one out of place up are raised, so windows of ours coming and
+  // going (a tooltip) leave another program's windows above ours where they are.
+  const std::size_t from = followActivation(ws) ? 0 : firstOutOfPlace(stacked_, order);
+  for (std::size_t i = from; i < windows_.size(); ++i) {
+    if (windows_[i]->showing()) raiseNativeWindow(windows_[i]->sdlWindow());
   }
+  stacked_ = std::move(order);
   std::erase_if(placed_, [&](wm::Hwnd h) { return !ws.isWindow(h); });
 }
 

@@ -2,9 +2,10 @@
 // One native window for each visible top-level window of ours, stacked in the same order:
 // sync() creates the missing ones (moving a window that would lie partly off the usable area
 // of the screen inside when it is first shown), updates the others, drops those no longer
-// shown (hidden, destroyed), restacks when the order changed, and asks the window manager to
+// shown (hidden, destroyed), restacks those out of place when the order changed, and asks the window manager to
 // activate the window we activated. What the window manager does (focus, iconify, moves) comes
 // back through the input.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -43,5 +44,10 @@ class NativeWindowSet {
   wm::Hwnd lastActive_;                                 // our active window at the last sync
   wm::Hwnd desktopFocus_;                               // the one the window manager focused last
 };
+
+// The first position (bottom first) where `now` differs from how the desktop stacks our windows
+// after `before`: the windows still shown keep their order, and new ones are mapped on top in
+// turn. now.size() when nothing needs raising.
+std::size_t firstOutOfPlace(const std::vector<wm::Hwnd>& before, const std::vector<wm::Hwnd>& now);
 
 }  // namespace dz::host

@@ -40,12 +40,14 @@ void SdlHost::waitForInput(wm::WindowSystem& windows, std::optional<std::int64_t
   do {
     input_.translate(e, windows, natives_);
   } while (SDL_PollEvent(&e));
+  input_.settleFocus(windows, natives_);
 }
 
 void SdlHost::pollInput(wm::WindowSystem& windows) {
   natives_.sync(windows);
   SDL_Event e;
   while (SDL_PollEvent(&e)) input_.translate(e, windows, natives_);
+  input_.settleFocus(windows, natives_);
 }
 
 int waitTimeoutMs(std::optional<std::int64_t> deadlineMs, std::int64_t nowMs) {

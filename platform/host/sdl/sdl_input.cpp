@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/gfx/utf8.h"
 #include "platform/host/sdl/native_ops.h"
 #include "platform/host/sdl/native_window_set.h"
@@ -47,7 +49,7 @@ std::optional<gfx::Point> SdlInput::pointerOnScreen(const NativeWindowSet& nativ
 // What the window manager did to a native window goes through our own paths: a close request is
 // the close command, iconifying and restoring are the minimise and restore commands, so the
 // window's own handling runs as for its caption buttons.
-void SdlInput::windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives) const {
+void SdlInput::windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives) {
   NativeWindow* w = natives.find(e.windowID);
   if (!w) return;
   const wm::Hwnd h = w->hwnd();
@@ -62,6 +64,9 @@ void SdlInput::windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, Nativ
       if (!takesActivation(w->role())) break;
       natives.focusedByDesktop(h);
       ws.activateFromDesktop(h);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (takesActivation(w->role())) keyboardLeft_ = true;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       w->setIconic(true);
@@ -129,6 +134,12 @@ void SdlInput::translate(const SDL_Event& e, wm::WindowSystem& ws, NativeWindowS
     case SDL_QUIT: ws.postQuitMessage(0); break;
     default: break;
   }
+}
+
+void SdlInput::settleFocus(wm::WindowSystem& ws, NativeWindowSet& natives) {
+  if (!std::exchange(keyboardLeft_, false) || SDL_GetKeyboardFocus() || !ws.activeWindow()) return;
+  natives.focusedByDesktop({});
+  ws.deactivateForDesktop();
 }
 
 void SdlInput::pointerAt(wm::WindowSystem& ws, gfx::Point screen) {

@@ -24,16 +24,21 @@ class SdlInput {
   explicit SdlInput(int scale) : scale_(scale) {}
 
   void translate(const SDL_Event& e, wm::WindowSystem& ws, NativeWindowSet& natives);
+  // After a batch of events: when one of our windows lost the keyboard and none of ours has it
+  // now, another program has it, and our active window is deactivated. Waiting for the batch's
+  // end keeps a move of the keyboard between two of our windows from deactivating in between.
+  void settleFocus(wm::WindowSystem& ws, NativeWindowSet& natives);
 
  private:
   void pointerAt(wm::WindowSystem& ws, gfx::Point screen);
   void pointerLeft(wm::WindowSystem& ws);
   std::optional<gfx::Point> pointerOnScreen(const NativeWindowSet& natives, std::uint32_t windowId, int x, int y) const;
-  void windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives) const;
+  void windowEvent(const SDL_WindowEvent& e, wm::WindowSystem& ws, NativeWindowSet& natives);
 
   int scale_;
 
   std::optional<gfx::Point> lastPointer_;  // the last position posted, to drop repeats
+  bool keyboardLeft_ = false;              // one of our windows lost the keyboard in this batch
 };
 
 }  // namespace dz::host

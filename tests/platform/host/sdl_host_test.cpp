@@ -11,8 +11,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/sdl/display_scale.h"
+#include "platform/host/sdl/native_window_set.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/window_placement.h"
 #include "platform/host/sdl/window_role.h"
@@ -120,6 +122,25 @@ TEST(WindowPlacement, APartlyOffWindowMovesInsideTheLeastAndAFittingOneStays) {
   for (const Case& c : cases) EXPECT_EQ(fitInside(c.rect, area), c.fitted) << c.rect.left << "," << c.rect.top;
   // A usable area that does not start at the corner (a panel on the left and at the top).
   EXPECT_EQ(fitInside({0, 0, 100, 100}, {48, 24, 1280, 720}), (gfx::Rect{48, 24, 148, 124}));
+}
+
+TEST(NativeStacking, OnlyWindowsOutOfPlaceAreRaised) {
+  const Hwnd a{1}, b{2}, c{3}, d{4};
+  struct Case {
+    std::vector<Hwnd> before, now;  // bottom first
+    std::size_t from;
+  };
+  const Case cases[] = {
+      {{a, b}, {a, b}, 2},        // unchanged
+      {{a, b}, {a}, 1},           // one went away (a tooltip hidden): nothing to raise
+      {{a}, {a, b}, 2},           // a new one, mapped on top where it belongs
+      {{}, {a, b, c}, 3},         // the first sync: mapped in order
+      {{a, b, c}, {b, a, c}, 0},  // a came above b
+      {{a, b, c}, {a, c, b}, 1},  // b came to the top
+      {{a, b}, {a, d, b}, 1},     // a new one below an old one: raise it and what is above
+      {{a, b, c}, {a, c, d}, 3},  // b went away and d came on top
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstOutOfPlace(c.before, c.now), c.from) << &c - cases;
 }
 
 TEST(WindowRole, OwnerStyleAndClassDecideTheKindOfNativeWindow) {

@@ -99,6 +99,44 @@ TEST_F(WithWindowManager, ActivationFollowsTheWindowManagerAndOursReachesIt) {
       << "active window " << ws().activeWindow().value();
 }
 
+TEST_F(WithWindowManager, AnotherProgramTakingTheKeyboardDeactivatesUntilWeAreActivatedAgain) {
+  const Hwnd main = solid({100, 100, 400, 300}, kGreen, 0, kFramed, {}, "Main");
+  const XWindowId mainNative = native("Main");
+  EXPECT_TRUE(settleUntil([&] { return screen_->activeWindow() == mainNative; }));
+  ASSERT_EQ(ws().activeWindow(), main);
+  const std::uint32_t activeLook = screenPixel(captionMiddle(main));
+
+  const XWindowId elsewhere = screen_->mapWindow({500, 400, 700, 600}, "Another program");
+  EXPECT_TRUE(settleUntil([&] { return screen_->viewable(elsewhere); }));
+  screen_->requestActivation(elsewhere);
+  EXPECT_TRUE(settleUntil([&] { return !ws().activeWindow(); })) << "still active: " << ws().activeWindow().value();
+  EXPECT_FALSE(ws().focus());
+  EXPECT_TRUE(settleUntil([&] { return screenPixel(captionMiddle(main)) != activeLook; }))
+      << "the caption still looks active";
+
+  screen_->requestActivation(mainNative);
+  EXPECT_TRUE(settleUntil([&] { return ws().activeWindow() == main; }));
+  EXPECT_EQ(ws().focus(), main);
+  expectShows(captionMiddle(main), activeLook);
+}
+
+TEST_F(WithWindowManager, OurWindowsComingAndGoingLeaveAnotherProgramAboveOurs) {
+  const Hwnd main = solid({100, 100, 400, 300}, kGreen, 0, kFramed, {}, "Main");
+  native("Main");
+  const XWindowId elsewhere = screen_->mapWindow({200, 150, 350, 250}, "Another program");
+  EXPECT_TRUE(settleUntil([&] { return screen_->viewable(elsewhere); }));
+  constexpr gfx::Point kOverlap{275, 200};
+  expectShows(kOverlap, 0xFFFFFF);
+
+  // A window of ours that takes no activation (as a tooltip) shown and hidden again.
+  const Hwnd tip = solid({500, 100, 600, 150}, kBlue, 0, WS_POPUP, main, "Tip");
+  ws().showWindow(tip, SW_SHOWNOACTIVATE);
+  native("Tip");
+  ws().showWindow(tip, SW_HIDE);
+  settleUntil([] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_EQ(screenPixel(kOverlap), 0xFFFFFFu) << "our main window came above the other program's";
+}
+
 TEST_F(WithWindowManager, IconifyingAndRestoringAreFedBackAndOurMinimiseIconifies) {
   const Hwnd main = solid({100, 100, 400, 300}, kGreen, 0, kFramed, {}, "Main");
   const XWindowId mainNative = native("Main");

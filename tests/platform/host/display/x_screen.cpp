@@ -225,6 +225,23 @@ void XScreen::requestMove(XWindowId w, gfx::Point topLeft) {
   sendToRoot(w, "_NET_MOVERESIZE_WINDOW", StaticGravity | (1 << 8) | (1 << 9) | (2 << 12), topLeft.x, topLeft.y, 0, 0);
 }
 
+XWindowId XScreen::mapWindow(const gfx::Rect& r, const std::string& title) {
+  const Window w = XCreateSimpleWindow(display_, DefaultRootWindow(display_), r.left, r.top, unsigned(r.width()),
+                                       unsigned(r.height()), 0, 0, 0xFFFFFF);
+  XChangeProperty(display_, w, XInternAtom(display_, "_NET_WM_NAME", False), XInternAtom(display_, "UTF8_STRING", False),
+                  8, PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = r.left;
+  hints.y = r.top;
+  hints.width = r.width();
+  hints.height = r.height();
+  XSetWMNormalHints(display_, w, &hints);
+  XMapWindow(display_, w);
+  XSync(display_, False);
+  return w;
+}
+
 void XScreen::iconify(XWindowId w) {
   XIconifyWindow(display_, w, DefaultScreen(display_));
   XSync(display_, False);

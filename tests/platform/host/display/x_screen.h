@@ -52,6 +52,10 @@ class XScreen {
   bool overrideRedirect(XWindowId w) const;
   bool viewable(XWindowId w) const;
 
+  // A plain window of this connection's own, as another program would map it, titled `title`;
+  // it goes with this connection.
+  XWindowId mapWindow(const gfx::Rect& r, const std::string& title);
+
   // Requests as a pager sends them to the window manager.
   void requestClose(XWindowId w);
   void requestActivation(XWindowId w);
