@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "chart/series.h"
 
@@ -75,12 +76,32 @@ void TChart::SetSize(int width, int height) {
 }
 
 void TChart::Paint(gfx::DeviceContext& target) {
-  if (!fCanvas.RepaintFromBuffer(target)) DrawChart(target, {0, 0, fWidth, fHeight});
+  const gfx::Rect whole{0, 0, fWidth, fHeight};
+  if (!fCanvas.RepaintFromBuffer(target)) DrawChart(target, whole);
+  if (std::exchange(fShowWholeAfterPaint, false) && fOnInvalidate) fOnInvalidate(gfx::Region(whole));
 }
 
 void TChart::DrawChart(gfx::DeviceContext& target, const gfx::Rect& rect) {
   fPanelRect = fCanvas.BeginFrame(target, rect);
+  const bool askedForSeriesArea = fRedraw == TRedraw::SeriesArea;
+  bool seriesAreaOnly = askedForSeriesArea && MayRedrawSeriesAreaAlone();
   const PaintPass pass(*this, target, rect);
+  if (seriesAreaOnly) fCanvas.LimitFrameTo(SeriesArea());
+  if (!DrawFrame(seriesAreaOnly)) {
+    // Laid out otherwise than the last picture: all of it is drawn.
+    fCanvas.LimitFrameTo(std::nullopt);
+    fCanvas.ResetTools();
+    DrawFrame(false);
+    seriesAreaOnly = false;
+  }
+  // Only the series' area was asked to be shown, but all of the picture is new.
+  fShowWholeAfterPaint = askedForSeriesArea && !seriesAreaOnly;
+  fLastLayout.reset();
+  if (fCanvas.BufferedDisplay()) fLastLayout = CurrentLayout();
+  fRedraw = fAskedFor = TRedraw::Nothing;
+}
+
+bool TChart::DrawFrame(bool seriesAreaOnly) {
   ComputePlotRectFromMargins();
   NormalisePlotRect();
 
@@ -89,12 +110,72 @@ void TChart::DrawChart(gfx::DeviceContext& target, const gfx::Rect& rect) {
   DrawTitles();
   NormalisePlotRect();
   LayOutAxes();
+  if (seriesAreaOnly && !LaidOutAsBefore()) return false;
   if (fView3DWalls && fBackWall.Visible()) fBackWall.Draw(fCanvas, fPlotRect);
   if (fAxisBehind) DrawAxes();
   DrawSeries();
   if (!fAxisBehind) DrawAxes();
   fCanvas.ResetTools();
   RunEvent(fOnAfterDraw);
+  return true;
+}
+
+// ---- redrawing the series' area alone ---------------------------------------------------------
+
+bool TChart::SeriesAreaAloneAllowed() const {
+  return fLastLayout && fCanvas.BufferedDisplay() && fClipPoints && !fOnBeforeDrawChart && !fOnBeforeDrawAxes &&
+         !fOnBeforeDrawSeries && !fOnAfterDraw && !fOnGetAxisLabel;
+}
+
+bool TChart::MayRedrawSeriesAreaAlone() const {
+  return SeriesAreaAloneAllowed() && fLastLayout->panel == fPanelRect;
+}
+
+TChart::TFrameLayout TChart::CurrentLayout() const {
+  TFrameLayout layout{fPanelRect, fPlotRect, {}};
+  for (std::size_t i = 0; i < fAxes.size(); ++i) {
+    const TChartAxis& axis = *fAxes[i];
+    layout.axes[i] = {axis.VisibleNow(), axis.WorkMinimum(), axis.WorkMaximum(), axis.StartPixel(),
+                      axis.EndPixel(),   axis.AxisLinePos(), axis.LabelsPos()};
+  }
+  return layout;
+}
+
+// The series draw inside the plot; the horizontal axes along it draw their grid inside it and
+// their ticks and labels in a band across the whole panel (labels may stick out sideways). What
+// else the picture holds only changes when the layout does.
+gfx::Region TChart::SeriesArea() const {
+  const TFrameLayout& last = *fLastLayout;
+  // Wide grid lines and axis lines spread beyond the plot's edges by up to their width.
+  int spread = 1;
+  for (const auto& axis : fAxes) {
+    if (!axis->Horizontal()) continue;
+    for (const TChartPen* pen : {&axis->Axis(), &axis->Grid(), &axis->MinorGrid(), &axis->Ticks(), &axis->TicksInner(),
+                                 &axis->MinorTicks()})
+      spread = std::max(spread, pen->Width());
+  }
+  const gfx::Rect& plot = last.plot;
+  gfx::Region area(gfx::Rect{plot.left, plot.top, plot.right + 1, plot.bottom + 1}.inflated(spread, spread));
+  const gfx::Rect& panel = last.panel;
+  if (last.axes[0].visible) area |= gfx::Region(gfx::Rect{panel.left, plot.bottom, panel.right, panel.bottom});
+  if (last.axes[1].visible) area |= gfx::Region(gfx::Rect{panel.left, panel.top, panel.right, plot.top});
+  return area.intersected(gfx::Region(panel));
+}
+
+bool TChart::LaidOutAsBefore() const {
+  const TFrameLayout now = CurrentLayout();
+  const TFrameLayout& last = *fLastLayout;
+  if (now.panel != last.panel || now.plot != last.plot) return false;
+  for (std::size_t i = 0; i < fAxes.size(); ++i) {
+    const TChartAxis& axis = *fAxes[i];
+    if (now.axes[i].visible != last.axes[i].visible) return false;
+    if (axis.Horizontal()) continue;
+    // A vertical axis is drawn outside the series' area: it must draw the same labels in the
+    // same places, which labels taken from the series' points do not promise.
+    if (now.axes[i] != last.axes[i]) return false;
+    if (now.axes[i].visible && axis.ResolvedLabelStyle() == TAxisLabelStyle::talText) return false;
+  }
+  return true;
 }
 
 void TChart::ComputePlotRectFromMargins() {
@@ -232,12 +313,24 @@ void TChart::SetFormatSettings(fw::FormatSettings value) {
 // ---- ChartHost ------------------------------------------------------------------------------
 
 void TChart::RequestRepaint() {
+  // Remembered also while requests are off: the next paint, whenever it comes, draws it all.
+  fRedraw = TRedraw::Everything;
   if (!fAutoRepaint) return;
   fCanvas.MarkDirty();
-  if (fOnInvalidate) fOnInvalidate();
+  fAskedFor = TRedraw::Everything;
+  if (fOnInvalidate) fOnInvalidate(gfx::Region(gfx::Rect{0, 0, fWidth, fHeight}));
 }
 
-void TChart::SeriesChanged(TChartSeries&) { RequestRepaint(); }
+void TChart::RepaintSeries() {
+  if (!fAutoRepaint) return;
+  fCanvas.MarkDirty();
+  if (fRedraw == TRedraw::Nothing) fRedraw = SeriesAreaAloneAllowed() ? TRedraw::SeriesArea : TRedraw::Everything;
+  // A series rebuilt point by point asks once per point: the area was asked for at the first.
+  if (!fOnInvalidate || std::exchange(fAskedFor, fRedraw) == fRedraw) return;
+  fOnInvalidate(fRedraw == TRedraw::SeriesArea ? SeriesArea() : gfx::Region(gfx::Rect{0, 0, fWidth, fHeight}));
+}
+
+void TChart::SeriesChanged(TChartSeries&) { RepaintSeries(); }
 
 void TChart::InsertSeries(TChartSeries& series) {
   fSeries.push_back(&series);

@@ -6,9 +6,16 @@
 // It is a plain object that knows its size and paints into any device context. A window control
 // wraps it: the control forwards its paint message to Paint, its size changes to SetSize, and
 // turns the chart's invalidate requests (SetOnInvalidate) into window repaints.
+//
+// A change of the series alone (new points, as every market day brings) redraws only the series'
+// area of the last picture: the plot and the bands of the horizontal axes along it. The panel,
+// the titles and the vertical axes stay as they were, as long as the paint finds them laid out as
+// before; when it does not (a new value range, wider labels), it draws the whole picture and asks
+// for the rest of it to be shown too.
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +47,16 @@ class TChart final : public ChartHost {
   int Height() const { return fHeight; }
   void SetSize(int width, int height);
   // The paint message: copies the picture of the last paint when nothing changed since, else
-  // draws the whole chart into (0, 0, Width, Height) of `target`.
+  // draws what changed (everything, or the series' area) and copies the picture to (0, 0) of
+  // `target`.
   void Paint(gfx::DeviceContext& target);
-  // Draws the whole chart into `rect` of `target`.
+  // Draws the chart into `rect` of `target`: the whole of it, or, when only the series changed
+  // since the last buffered paint of the same size, the part they changed.
   void DrawChart(gfx::DeviceContext& target, const gfx::Rect& rect);
-  // Called whenever the picture changed and the chart wants to be painted again.
-  void SetOnInvalidate(std::function<void()> handler) { fOnInvalidate = std::move(handler); }
+  // Called whenever the picture changed and the chart wants to be painted again, with the part
+  // of (0, 0, Width, Height) that changed.
+  using TInvalidateEvent = std::function<void(const gfx::Region& area)>;
+  void SetOnInvalidate(TInvalidateEvent handler) { fOnInvalidate = std::move(handler); }
   // Off: changes neither mark the picture dirty nor ask for a paint.
   bool AutoRepaint() const { return fAutoRepaint; }
   void SetAutoRepaint(bool value) { fAutoRepaint = value; }
@@ -136,8 +147,11 @@ class TChart final : public ChartHost {
   const gfx::Rect& PanelRect() const { return fPanelRect; }
   const gfx::Rect& PlotRect() const { return fPlotRect; }
 
+  // Everything shown may have changed: the next paint draws the whole chart.
+  void RequestRepaint();
+
   // ---- ChartHost
-  void RequestRepaint() override;
+  void RepaintSeries() override;
   void SeriesChanged(TChartSeries& series) override;
   void InsertSeries(TChartSeries& series) override;
   void RemoveSeries(TChartSeries& series) override;
@@ -153,6 +167,35 @@ class TChart final : public ChartHost {
   ChangeHandler RepaintOnChange() {
     return [this] { RequestRepaint(); };
   }
+
+  // What the next paint must draw again.
+  enum class TRedraw { Nothing, SeriesArea, Everything };
+  // The layout of the last picture, where a paint of the series' area alone must find it.
+  struct TFrameLayout {
+    gfx::Rect panel;
+    gfx::Rect plot;
+    // Per axis: shown, working range and pixel span, line and labels position.
+    struct Axis {
+      bool visible = false;
+      double workMinimum = 0, workMaximum = 0;
+      int startPixel = 0, endPixel = 0, axisLine = 0, labels = 0;
+      bool operator==(const Axis&) const = default;
+    };
+    std::array<Axis, 4> axes;
+  };
+  // The series' area of the last picture (see the top of this file).
+  gfx::Region SeriesArea() const;
+  // Whether this chart may draw the series' area alone: a buffered picture to draw over, series
+  // clipped to the plot, no event that may draw or label anything.
+  bool SeriesAreaAloneAllowed() const;
+  // The same, for a frame of the last picture's size.
+  bool MayRedrawSeriesAreaAlone() const;
+  // After the axes were laid out: whether everything outside the series' area is as last drawn.
+  bool LaidOutAsBefore() const;
+  TFrameLayout CurrentLayout() const;
+  // The pipeline; `seriesAreaOnly` stops it, answering false, where the layout differs from the
+  // last picture's.
+  bool DrawFrame(bool seriesAreaOnly);
 
   // Pipeline steps.
   void ComputePlotRectFromMargins();
@@ -170,8 +213,14 @@ class TChart final : public ChartHost {
   TChartCanvas fCanvas;
   int fWidth = 400;
   int fHeight = 250;
-  std::function<void()> fOnInvalidate;
+  TInvalidateEvent fOnInvalidate;
   bool fAutoRepaint = false;
+  TRedraw fRedraw = TRedraw::Everything;
+  // What the last invalidate request since the last paint named.
+  TRedraw fAskedFor = TRedraw::Nothing;
+  std::optional<TFrameLayout> fLastLayout;
+  // A paint meant for the series' area drew the whole picture: the rest must be shown too.
+  bool fShowWholeAfterPaint = false;
 
   ColorRef fColor = gfx::clBtnFace;
   TBevelCut fBevelOuter = TBevelCut::bvRaised;

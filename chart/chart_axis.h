@@ -156,6 +156,8 @@ class TChartAxis {
   bool VisibleNow() const { return fVisibleNow; }
   int AxisLinePos() const { return fAxisLinePos; }
   int LabelsPos() const { return fLabelsPos; }
+  // The label style in force: talAuto resolved from the series shown.
+  TAxisLabelStyle ResolvedLabelStyle() const;
   // Pixel positions of the labels drawn last, in drawing order.
   const std::vector<int>& TickList() const { return fTickList; }
 
@@ -189,7 +191,6 @@ class TChartAxis {
   bool HasActiveSeries() const;
   double SeriesExtreme(bool maximum) const;
   bool ComputeIsDateTime() const;
-  TAxisLabelStyle ResolvedLabelStyle() const;
   bool FewPointsAlongAxis(int maxLabels) const;
   int LabelSize(double value) const;
   int LabelsRoom();

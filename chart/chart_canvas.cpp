@@ -184,7 +184,13 @@ Rect TChartCanvas::BeginFrame(gfx::DeviceContext& target, const Rect& rect) {
   return Rect{0, 0, rect.width(), rect.height()};
 }
 
+void TChartCanvas::LimitFrameTo(std::optional<gfx::Region> area) {
+  fSavedClip.reset();
+  fBufferDevice.setClipRegion(std::move(area));
+}
+
 void TChartCanvas::PresentFrame(gfx::DeviceContext& target, const Rect& rect) {
+  LimitFrameTo(std::nullopt);
   if (fBufferedDisplay) {
     target.bitBlt(Rect::fromSize(rect.left, rect.top, fBuffer.width(), fBuffer.height()), fBuffer, {0, 0});
     fDirty = false;

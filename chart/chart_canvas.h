@@ -89,6 +89,9 @@ class TChartCanvas {
   // sized to the rectangle, and returns (0, 0, width, height); else draws into `target` and
   // returns `rect`.
   Rect BeginFrame(gfx::DeviceContext& target, const Rect& rect);
+  // Limits the drawing of a buffered frame to `area` of the bitmap (nothing: no limit), so that
+  // the frame draws a part of the picture over the last one. The frame's end lifts the limit.
+  void LimitFrameTo(std::optional<gfx::Region> area);
   // Ends the frame: a buffered frame is copied to `rect`'s top-left corner of `target` and the
   // picture is clean until MarkDirty.
   void PresentFrame(gfx::DeviceContext& target, const Rect& rect);

@@ -30,7 +30,7 @@ class TCustomChartElement {
 
   // Asks the chart to paint again; without a chart the request is dropped.
   void Repaint() const {
-    if (fParentChart) fParentChart->RequestRepaint();
+    if (fParentChart) fParentChart->RepaintSeries();
   }
 
  protected:

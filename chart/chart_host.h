@@ -16,9 +16,10 @@ class ChartHost {
   ChartHost(const ChartHost&) = delete;
   ChartHost& operator=(const ChartHost&) = delete;
 
-  // Something shown changed: mark the picture dirty and ask for a paint. Many requests between
-  // two paints must cost one paint; requests while painting are ignored.
-  virtual void RequestRepaint() = 0;
+  // A series' points or looks changed: mark the picture dirty and ask for a paint of what the
+  // series change (the series draw inside the plot and move the axes along it). Many requests
+  // between two paints must cost one paint; requests while painting are ignored.
+  virtual void RepaintSeries() = 0;
 
   // A series' data, colour or activity changed: repaint, and refresh whatever lists series. Sent
   // at the end of a batch, whose additions did not ask for repaints themselves.

@@ -52,7 +52,10 @@ TChart::TChart(fw::TComponent* owner)
       fChart(MakeEngineChart(owner)),
       fTitle(fChart->Title()),
       fBorder(fChart->Border()) {
-  fChart->SetOnInvalidate([this] { Invalidate(); });
+  // Only the part of the chart that changed is painted again.
+  fChart->SetOnInvalidate([this](const gfx::Region& area) {
+    if (HandleAllocated()) Windows().invalidateRegion(Handle(), area, true);
+  });
   SetBounds(0, 0, 400, 250);
 }
 

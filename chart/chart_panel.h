@@ -1,8 +1,9 @@
 #pragma once
 // The chart as a window control: a panel (class name "TChart") that owns a chart engine object,
 // paints it on every paint message (a copy of the last picture when nothing changed), gives it
-// its size whenever the control is resized, turns the chart's repaint requests into window
-// invalidations, and never erases its background (the chart covers its whole area).
+// its size whenever the control is resized, turns the chart's repaint requests into
+// invalidations of the area they name, and never erases its background (the chart covers its
+// whole area).
 //
 // In layouts its series are components nested in it (series_components.h), drawn in the order
 // they are nested; its own settings are published as Title, View3D, Legend, Border, the walls,

@@ -24,14 +24,29 @@ void copyPixel(Pixel& to, Pixel from, Blend blend) {
   if (blend == Blend::Opaque || !isExactKey(from)) to = from;
 }
 
-// Repeats `from` across `to`, starting with its top-left pixel at the target's top-left.
+// Copies n pixels of a row; keyed pixels are left out unless the copy is opaque.
+void copyRun(Pixel* to, const Pixel* from, int n, Blend blend) {
+  if (blend == Blend::Opaque) {
+    std::copy_n(from, n, to);
+    return;
+  }
+  for (int i = 0; i < n; ++i) copyPixel(to[i], from[i], blend);
+}
+
+// Repeats `from` across `to`, starting with its top-left pixel at the target's top-left. Each
+// target row is a run of whole source rows, the first and last ones cut.
 void tileCopy(Bitmap& dst, const Rect& to, const Bitmap& src, const Rect& from, Blend blend) {
   const Rect clipped = to.intersected(dst.bounds());
   if (clipped.isEmpty() || from.isEmpty()) return;
+  const int tileWidth = from.width();
   for (int y = clipped.top; y < clipped.bottom; ++y) {
-    const Pixel* s = src.row(from.top + (y - to.top) % from.height());
+    const Pixel* s = src.row(from.top + (y - to.top) % from.height()) + from.left;
     Pixel* d = dst.row(y);
-    for (int x = clipped.left; x < clipped.right; ++x) copyPixel(d[x], s[from.left + (x - to.left) % from.width()], blend);
+    for (int x = clipped.left, sx = (x - to.left) % tileWidth; x < clipped.right; sx = 0) {
+      const int run = std::min(tileWidth - sx, clipped.right - x);
+      copyRun(d + x, s + sx, run, blend);
+      x += run;
+    }
   }
 }
 

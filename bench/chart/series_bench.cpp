@@ -16,7 +16,7 @@ namespace {
 // A chart that only keeps the list; repaints cost nothing here.
 class ListOnlyChart final : public ChartHost {
  public:
-  void RequestRepaint() override {}
+  void RepaintSeries() override {}
   void SeriesChanged(TChartSeries&) override {}
   void InsertSeries(TChartSeries& series) override { fSeries.push_back(&series); }
   void RemoveSeries(TChartSeries& series) override { std::erase(fSeries, &series); }

@@ -245,8 +245,14 @@ LResult TSkinForm::Proc(Hwnd, MessageId m, WParam w, LParam l) {
       return 1;
     }
     case WM_SETTEXT: {
+      // The new caption is drawn by the frame paint this asks for, once, together with any
+      // other frame paint already pending (a window that changes its caption often, as the
+      // game's countdown does every market day, must not paint its caption twice per change).
       const LResult r = CallPrevious(m, w, l);
-      if (fState == SkinFormState::Skinned) PaintFrame(true);
+      if (fState == SkinFormState::Skinned) {
+        const gfx::Region nothing;
+        fWs.redrawWindow(fWindow, &nothing, RDW_INVALIDATE | RDW_FRAME);
+      }
       return r;
     }
     case WM_SETICON: {

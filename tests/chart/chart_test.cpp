@@ -16,7 +16,7 @@ class ChartPanel : public testing::ChartDrawing {
  protected:
   ChartPanel() : chart(*fonts) {
     chart.SetSize(393, 239);
-    chart.SetOnInvalidate([this] { ++invalidates; });
+    chart.SetOnInvalidate([this](const gfx::Region&) { ++invalidates; });
     chart.SetOnAfterDraw([this](TChart&) { ++draws; });
   }
 
@@ -220,6 +220,98 @@ TEST_F(ChartPanel, UnbufferedPaintingDrawsStraightIntoTheTarget) {
   EXPECT_EQ(ColorAt(picture, 5 + 393, 7 + 239), clFuchsia);
   chart.Paint(dc);
   EXPECT_EQ(draws, 2) << "nothing to copy from";
+}
+
+// A chart without draw events, as the game's are: a change of its series asks for the series'
+// area alone, and painting what it asks for, as a window does, shows a whole repaint's picture.
+class SeriesAreaRepaint : public testing::ChartDrawing {
+ protected:
+  SeriesAreaRepaint() : window(393, 239), chart(*fonts) {
+    chart.SetSize(393, 239);
+    chart.Title().SetText({"豆粕m1809"});
+    chart.SetOnInvalidate([this](const gfx::Region& area) { asked.push_back(area); });
+    candles.SetParentChart(&chart);
+    for (int day = 0; day < 30; ++day) candles.AddCandle(day, 100, 110 + day % 3, 90 - day % 2, 104 + day % 4);
+    PaintAsked();
+  }
+
+  // Paints the areas asked for, one paint each, as a window's update region limits them.
+  void PaintAsked() {
+    while (!asked.empty()) {
+      gfx::DeviceContext dc(window, nullptr, fonts.get());
+      dc.setClipRegion(asked.front());
+      asked.erase(asked.begin());
+      chart.Paint(dc);
+    }
+  }
+
+  gfx::Bitmap Whole() {
+    chart.RequestRepaint();
+    asked.clear();
+    return Paint(chart);
+  }
+
+  // Before the chart and its series, whose ends still ask for paints.
+  std::vector<gfx::Region> asked;
+  gfx::Bitmap window;
+  TChart chart;
+  TCandleSeries candles;
+};
+
+TEST_F(SeriesAreaRepaint, ANewCandleWithinTheRangeAsksOnceForThePlotAndTheBandBelowIt) {
+  const gfx::Rect plot = chart.PlotRect();
+  const double low = chart.LeftAxis().WorkMinimum(), high = chart.LeftAxis().WorkMaximum();
+  candles.AddCandle(30, 100, 105, 95, 101);
+  candles.AddCandle(31, 101, 106, 96, 99);
+  ASSERT_EQ(asked.size(), 1u) << "one request for both candles";
+  const gfx::Region area = asked.front();
+  EXPECT_TRUE(area.contains(plot.topLeft()));
+  EXPECT_TRUE(area.contains({plot.right, plot.bottom}));
+  EXPECT_TRUE(area.contains({2, 236})) << "the dates' band spans the panel";
+  EXPECT_FALSE(area.contains({196, chart.Title().Bounds().top + 2})) << "not the title";
+  EXPECT_FALSE(area.contains({plot.left - 10, plot.top + 20})) << "not the values' labels";
+  PaintAsked();
+  ASSERT_EQ(chart.LeftAxis().WorkMinimum(), low);
+  ASSERT_EQ(chart.LeftAxis().WorkMaximum(), high);
+  EXPECT_TRUE(asked.empty()) << "the layout was as before";
+  EXPECT_EQ(window, Whole());
+}
+
+TEST_F(SeriesAreaRepaint, ANewValueRangeShowsTheWholeChartAfterThePaint) {
+  candles.AddCandle(30, 100, 180, 95, 170);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(asked.front().contains({2, 2}));
+  {
+    gfx::DeviceContext dc(window, nullptr, fonts.get());
+    dc.setClipRegion(asked.front());
+    asked.clear();
+    chart.Paint(dc);
+  }
+  ASSERT_EQ(asked.size(), 1u) << "the rest of the picture, drawn anew, must be shown";
+  EXPECT_TRUE(asked.front().contains({2, 2}));
+  EXPECT_FALSE(chart.Canvas().Dirty()) << "shown from the picture, not drawn again";
+  PaintAsked();
+  EXPECT_EQ(window, Whole());
+}
+
+TEST_F(SeriesAreaRepaint, OtherChangesAndDrawEventsRepaintEverything) {
+  chart.LeftAxis().Grid().SetColor(clRed);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked.front().contains({2, 2})) << "an axis setting";
+  PaintAsked();
+  EXPECT_EQ(window, Whole());
+
+  int draws = 0;
+  chart.SetOnAfterDraw([&](TChart& c) {
+    ++draws;
+    c.Canvas().FillColor({0, 0, 4, 4}, clRed);
+  });
+  PaintAsked();
+  chart.RequestRepaint();
+  PaintAsked();
+  candles.AddCandle(30, 100, 105, 95, 101);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked.front().contains({2, 2})) << "an event may draw anywhere";
 }
 
 }  // namespace

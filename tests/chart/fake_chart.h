@@ -17,7 +17,7 @@ class FakeChart final : public ChartHost {
     while (!series.empty()) series.back()->SetParentChart(nullptr);
   }
 
-  void RequestRepaint() override { ++repaints; }
+  void RepaintSeries() override { ++repaints; }
   void SeriesChanged(TChartSeries&) override { ++seriesChanges; }
   void InsertSeries(TChartSeries& s) override { series.push_back(&s); }
   void RemoveSeries(TChartSeries& s) override { std::erase(series, &s); }

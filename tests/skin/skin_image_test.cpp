@@ -149,6 +149,10 @@ TEST(ThreeSlice, CapsCopiedMiddleRepeatedAndKeySkipped) {
   drawThreeSlice(narrow, narrow.bounds(), src, {0, 0, 5, 1}, 2, 1, Blend::Opaque);
   EXPECT_EQ(narrow.pixel(0, 0), L);
   EXPECT_EQ(narrow.pixel(1, 0), L);
+  // A middle cut at the target's left edge keeps its phase: column x shows (x + 3) mod 2 of it.
+  Bitmap cut(5, 1);
+  drawThreeSlice(cut, {-3, 0, 5, 1}, src, {2, 0, 4, 1}, 0, 0, Blend::Opaque);
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(cut.pixel(x, 0), x % 2 == 0 ? N : M) << x;
   // Key pixels of the source leave the target when drawn transparently.
   src.setPixel(2, 0, gfx::kKeyPixel);
   Bitmap over(5, 1, makePixel(7, 7, 7));
