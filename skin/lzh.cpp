@@ -285,7 +285,7 @@ std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream,
 namespace {
 
 std::vector<std::uint8_t> decompressFile(std::span<const std::uint8_t> file, std::int64_t maxSize, bool* truncated) {
-  if (file.size() < 4)
+  if (file.size() < lzh::kSizeFieldBytes)
     throw ElzhException("LZH : skin file of " + std::to_string(file.size()) +
                         " bytes is shorter than its 4-byte size field");
   const std::int32_t size = std::int32_t(std::uint32_t(file[0]) | std::uint32_t(file[1]) << 8 |
@@ -294,7 +294,7 @@ std::vector<std::uint8_t> decompressFile(std::span<const std::uint8_t> file, std
     throw ElzhException("LZH : announced size " + std::to_string(size) + " is outside 0.." +
                         std::to_string(maxSize) + " bytes");
   try {
-    return TLZH::decompress(file.subspan(4), std::size_t(size), truncated);
+    return TLZH::decompress(file.subspan(lzh::kSizeFieldBytes), std::size_t(size), truncated);
   } catch (const std::bad_alloc&) {
     throw ElzhException("LZH : Cannot get memory for dictionary tables");
   }
@@ -310,7 +310,7 @@ std::vector<std::uint8_t> decompressWholeSkinFile(std::span<const std::uint8_t> 
   bool truncated = false;
   std::vector<std::uint8_t> out = decompressFile(file, kMaxDecompressedSize, &truncated);
   if (truncated)
-    throw ElzhException("LZH : damaged skin file: its " + std::to_string(file.size() - 4) +
+    throw ElzhException("LZH : damaged skin file: its " + std::to_string(file.size() - lzh::kSizeFieldBytes) +
                         "-byte stream ends before the " + std::to_string(out.size()) + " bytes it announces");
   return out;
 }
@@ -319,9 +319,8 @@ std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data) {
   if (std::int64_t(data.size()) > kMaxDecompressedSize)
     throw ElzhException("LZH : " + std::to_string(data.size()) + " bytes exceed the limit of " +
                         std::to_string(kMaxDecompressedSize) + " bytes");
-  const std::uint32_t n = std::uint32_t(data.size());
-  std::vector<std::uint8_t> file{std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16),
-                                 std::uint8_t(n >> 24)};
+  const auto field = lzh::sizeField(std::uint32_t(data.size()));
+  std::vector<std::uint8_t> file(field.begin(), field.end());
   const std::vector<std::uint8_t> stream = TLZH::compress(data);
   file.insert(file.end(), stream.begin(), stream.end());
   return file;

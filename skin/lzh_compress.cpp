@@ -323,11 +323,7 @@ void writeBytes(std::ostream& out, std::span<const std::uint8_t> bytes) {
     throw ElzhException("LZH : cannot write the compressed stream");
 }
 
-void writeSizeField(std::ostream& out, std::uint32_t size) {
-  const std::uint8_t field[4] = {std::uint8_t(size), std::uint8_t(size >> 8), std::uint8_t(size >> 16),
-                                 std::uint8_t(size >> 24)};
-  writeBytes(out, field);
-}
+void writeSizeField(std::ostream& out, std::uint32_t size) { writeBytes(out, sizeField(size)); }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // Internals of the LZH codec shared by the compressor and the decompressor: the scheme's
-// constants, the position code tables and the adaptive Huffman tree.
+// constants, the skin file's size field, the position code tables and the adaptive Huffman tree.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace dz::skin::lzh {
@@ -18,6 +19,12 @@ inline constexpr int kRingStart = kRingSize - kMaxMatch;            // 4036
 // No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a leaf
 // at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
 inline constexpr int kMaxCodeLength = 32;
+
+// A skin file's size field: the decompressed size, 32 bits little-endian.
+inline constexpr std::size_t kSizeFieldBytes = 4;
+inline std::array<std::uint8_t, kSizeFieldBytes> sizeField(std::uint32_t size) {
+  return {std::uint8_t(size), std::uint8_t(size >> 8), std::uint8_t(size >> 16), std::uint8_t(size >> 24)};
+}
 
 // The fixed code of a position's upper six bits, indexed by the first byte of the code:
 // positionHigh[b] is the upper part, positionBits[b] the code length (3..8 bits).
