@@ -29,11 +29,37 @@ AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
 
 void AdaptiveHuffmanTree::update(int symbol) {
   if (freq_[kRoot] >= kMaxFreq) rebuild();
-  unsigned c = parent_[symbol + kTreeSize];
+  updateFrom(parent_[symbol + kTreeSize]);
+}
+
+void AdaptiveHuffmanTree::updateFrom(unsigned c) {
   do {
     if (++freq_[c] > freq_[c + 1]) c = moveUp(c);
     c = parent_[c];
   } while (c != 0);
+}
+
+AdaptiveHuffmanTree::Code AdaptiveHuffmanTree::codeAndUpdate(int symbol) {
+  // A node's bit is whether it is the second child; collect them from the leaf's node up.
+  Code code;
+  std::array<std::uint16_t, kMaxCodeLength> path;
+  for (unsigned k = parent_[symbol + kTreeSize]; k != unsigned(kRoot); k = parent_[k]) {
+    path[code.length] = std::uint16_t(k);
+    code.bits |= std::uint32_t(k & 1) << code.length++;
+  }
+  if (freq_[kRoot] >= kMaxFreq) {
+    update(symbol);  // the rebuild moves every node
+    return code;
+  }
+  for (int i = 0; i < code.length; ++i) {
+    const unsigned c = path[i];
+    if (++freq_[c] > freq_[c + 1]) {
+      updateFrom(parent_[moveUp(c)]);
+      return code;
+    }
+  }
+  ++freq_[kRoot];
+  return code;
 }
 
 int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {

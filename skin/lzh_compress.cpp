@@ -289,9 +289,8 @@ class Encoder {
 
  private:
   void putSymbol(int symbol) {
-    const AdaptiveHuffmanTree::Code code = tree_.code(symbol);
+    const AdaptiveHuffmanTree::Code code = tree_.codeAndUpdate(symbol);
     out_.put(code.bits, code.length);
-    tree_.update(symbol);
   }
   void putPosition(int position) {
     const int high = position >> 6;

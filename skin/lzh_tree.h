@@ -56,21 +56,18 @@ class AdaptiveHuffmanTree {
  public:
   AdaptiveHuffmanTree();
 
-  // The code of `symbol` (most significant bit first from the root down) and its length.
+  // A code, most significant bit first from the root down, and its length.
   struct Code {
     std::uint32_t bits = 0;
     int length = 0;
   };
-  Code code(int symbol) const {
-    // A node's bit is whether it is the second child; collect them from the leaf's node up.
-    Code c;
-    for (unsigned k = parent_[symbol + kTreeSize]; k != unsigned(kRoot); k = parent_[k])
-      c.bits |= std::uint32_t(k & 1) << c.length++;
-    return c;
-  }
 
   // Counts one occurrence of `symbol`, keeping the tree ordered by frequency.
   void update(int symbol);
+  // The code of `symbol`, then update(symbol). The code is read walking from the leaf up; the
+  // update climbs the nodes that walk passed (loads that do not wait on each other) until its
+  // first swap leaves that path, and goes on by the parent links from there.
+  Code codeAndUpdate(int symbol);
 
   // The symbol whose code starts at the top of `bits` (at least kMaxCodeLength valid bits),
   // counted as update() counts it; `length` receives the code's length. A table gives the
@@ -79,6 +76,8 @@ class AdaptiveHuffmanTree {
 
  private:
   void rebuild();
+  // The rest of update(), from node c up.
+  void updateFrom(unsigned c);
   // Node c, whose count just went above the next node's, moves past the nodes of its old
   // count to keep the order ascending; returns where it is now.
   unsigned moveUp(unsigned c);
