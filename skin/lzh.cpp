@@ -1,6 +1,7 @@
 #include "skin/lzh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <string>
@@ -22,7 +23,7 @@ AdaptiveHuffmanTree::AdaptiveHuffmanTree() {
     son_[j] = std::uint16_t(i);
     parent_[i] = parent_[i + 1] = std::uint16_t(j);
   }
-  freq_[kTreeSize] = 0xFFFF;  // sentinel: stops the search for a swap partner
+  std::fill(freq_.begin() + kTreeSize, freq_.end(), 0xFFFFu);  // sentinels: end the search for a swap partner
   parent_[kRoot] = 0;
 }
 
@@ -30,29 +31,94 @@ void AdaptiveHuffmanTree::update(int symbol) {
   if (freq_[kRoot] >= kMaxFreq) rebuild();
   unsigned c = parent_[symbol + kTreeSize];
   do {
-    const unsigned k = ++freq_[c];
-    if (k > freq_[c + 1]) {
-      // Swap with the last node of a lower frequency, keeping the order ascending.
-      unsigned l = c + 1;
-      while (k > freq_[l + 1]) ++l;
-      freq_[c] = freq_[l];
-      freq_[l] = k;
-
-      const unsigned i = son_[c];
-      parent_[i] = std::uint16_t(l);
-      if (i < unsigned(kTreeSize)) parent_[i + 1] = std::uint16_t(l);
-      const unsigned j = son_[l];
-      son_[l] = std::uint16_t(i);
-      parent_[j] = std::uint16_t(c);
-      if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
-      son_[c] = std::uint16_t(j);
-      c = l;
-    }
+    if (++freq_[c] > freq_[c + 1]) c = moveUp(c);
     c = parent_[c];
   } while (c != 0);
 }
 
+int AdaptiveHuffmanTree::decode(std::uint64_t bits, int& length) {
+  if (!topValid_) {
+    topDepth_.fill(kOutsideTop);
+    fillTop(kRoot, 0, 0);
+    topValid_ = true;
+  }
+  const TopEntry top = top_[bits >> (64 - kTopBits)];
+  bits <<= top.length;
+  length = top.length;
+  unsigned c = son_[top.node];
+  while (c < unsigned(kTreeSize)) {
+    c = son_[c + unsigned(bits >> 63)];
+    bits <<= 1;
+    ++length;
+  }
+  const int symbol = int(c) - kTreeSize;
+  update(symbol);
+  return symbol;
+}
+
+void AdaptiveHuffmanTree::fillTop(unsigned node, int depth, unsigned prefix) {
+  const unsigned c = son_[node];
+  if (depth < kTopBits) {
+    topDepth_[node] = std::uint8_t(depth);
+    topPrefix_[node] = std::uint8_t(prefix);
+  }
+  if (depth == kTopBits || c >= unsigned(kTreeSize)) {
+    // Every prefix that starts with these bits leads here.
+    std::fill_n(&top_[prefix << (kTopBits - depth)], std::size_t(1) << (kTopBits - depth),
+                TopEntry{std::uint16_t(node), std::uint16_t(depth)});
+    return;
+  }
+  fillTop(c, depth + 1, prefix << 1);
+  fillTop(c + 1, depth + 1, (prefix << 1) | 1);
+}
+
+void AdaptiveHuffmanTree::forgetTopBelow(unsigned node) {
+  const unsigned c = son_[node];
+  if (c >= unsigned(kTreeSize)) return;
+  for (unsigned child = c; child <= c + 1; ++child)
+    if (topDepth_[child] != kOutsideTop) {
+      forgetTopBelow(child);
+      topDepth_[child] = kOutsideTop;
+    }
+}
+
+void AdaptiveHuffmanTree::refreshTop(unsigned a, unsigned b) {
+  // The two nodes stay where they are, at the same depth; the subtrees below them swapped.
+  forgetTopBelow(a);
+  forgetTopBelow(b);
+  for (unsigned node : {a, b})
+    if (topDepth_[node] != kOutsideTop) fillTop(node, topDepth_[node], topPrefix_[node]);
+}
+
+unsigned AdaptiveHuffmanTree::moveUp(unsigned c) {
+  const unsigned k = freq_[c];
+  // Swap with the last node of a lower frequency, keeping the order ascending. The nodes from
+  // c + 1 that are below k all hold k - 1: count them a window at a time, without a branch per
+  // node.
+  unsigned l = c;
+  for (unsigned below = kSearchWindow; below == unsigned(kSearchWindow); l += below) {
+    const std::uint32_t* window = &freq_[l + 1];
+    below = 0;
+    // Frequencies fit in 31 bits: a signed compare is one instruction per lane.
+    for (int t = 0; t < kSearchWindow; ++t) below += std::int32_t(window[t]) < std::int32_t(k);
+  }
+  freq_[c] = freq_[l];
+  freq_[l] = k;
+
+  const unsigned i = son_[c];
+  parent_[i] = std::uint16_t(l);
+  if (i < unsigned(kTreeSize)) parent_[i + 1] = std::uint16_t(l);
+  const unsigned j = son_[l];
+  son_[l] = std::uint16_t(i);
+  parent_[j] = std::uint16_t(c);
+  if (j < unsigned(kTreeSize)) parent_[j + 1] = std::uint16_t(c);
+  son_[c] = std::uint16_t(j);
+  if (topValid_ && (topDepth_[c] != kOutsideTop || topDepth_[l] != kOutsideTop)) refreshTop(c, l);
+  return l;
+}
+
 void AdaptiveHuffmanTree::rebuild() {
+  topValid_ = false;
   // Keep the leaves, in order, with halved frequencies.
   int j = 0;
   for (int i = 0; i < kTreeSize; ++i)
@@ -90,18 +156,8 @@ class BitReader {
   // Whether more bits were taken than the input holds.
   bool overran() const { return taken_ > inputBits_; }
 
-  // 1 to 16 bits.
-  unsigned bits(int n) {
-    taken_ += std::uint64_t(n);
-    if (count_ < n) refill();
-    const unsigned v = unsigned(buf_ >> (64 - n));
-    buf_ <<= n;
-    count_ -= n;
-    return v;
-  }
-
-  // At least 57 bits from the top of the returned word are the next ones; skip() drops them
-  // as they are used.
+  // At least kMaxCodeLength bits from the top of the returned word are the next ones; skip()
+  // drops them as they are used.
   std::uint64_t peek() {
     if (count_ < kMaxCodeLength) refill();
     return buf_;
@@ -112,16 +168,13 @@ class BitReader {
     count_ -= n;
   }
 
-  // No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a
-  // leaf at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
-  static constexpr int kMaxCodeLength = 32;
-
  private:
   void refill() {
     if (end_ - p_ >= 8) {
       // Whole bytes up to 56 valid bits in one load.
-      std::uint64_t word = 0;
-      for (int k = 0; k < 8; ++k) word = (word << 8) | p_[k];
+      std::uint64_t word;
+      std::memcpy(&word, p_, 8);
+      if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
       const int take = (63 - count_) >> 3;
       buf_ |= (word >> (64 - 8 * take)) << (64 - 8 * take - count_);
       p_ += take;
@@ -146,28 +199,58 @@ class BitReader {
   int count_ = 0;  // valid bits at the top of buf_
 };
 
-// One symbol: the bits walk the tree from the root to a leaf.
 int decodeSymbol(AdaptiveHuffmanTree& tree, BitReader& in) {
-  std::uint64_t bits = in.peek();
-  int used = 0;
-  unsigned c = tree.root();
-  while (c < unsigned(kTreeSize)) {
-    c = tree.child(c, unsigned(bits >> 63));
-    bits <<= 1;
-    ++used;
-  }
-  in.skip(used);
-  const int symbol = int(c) - kTreeSize;
-  tree.update(symbol);
+  int length = 0;
+  const int symbol = tree.decode(in.peek(), length);
+  in.skip(length);
   return symbol;
 }
 
+// The upper six bits' code (3 to 8 bits, told by its first byte), then the lower six bits.
 unsigned decodePosition(BitReader& in) {
-  unsigned b = in.bits(8);
-  const unsigned high = unsigned(kPositionTables.positionHigh[b]) << 6;
-  const int extra = kPositionTables.positionBits[b] - 2;
-  b = (b << extra) | in.bits(extra);
-  return high | (b & 63);
+  const std::uint64_t bits = in.peek();
+  const unsigned first = unsigned(bits >> 56);
+  const int length = kPositionTables.positionBits[first] + 6;
+  in.skip(length);
+  return unsigned(kPositionTables.positionHigh[first]) << 6 | (unsigned(bits >> (64 - length)) & 63);
+}
+
+// How far past a match's last byte copyMatch may write.
+constexpr std::size_t kCopySlack = 16;
+
+// Copies a match of `length` bytes from `distance` bytes back, all of them inside the output;
+// may write up to kCopySlack bytes past the match, which later bytes overwrite.
+void copyMatch(std::uint8_t* o, std::size_t distance, std::size_t length) {
+  const std::uint8_t* from = o - distance;
+  if (distance >= 16) {
+    for (std::size_t k = 0; k < length; k += 16) std::memcpy(o + k, from + k, 16);
+    return;
+  }
+  if (distance >= 8) {
+    for (std::size_t k = 0; k < length; k += 8) std::memcpy(o + k, from + k, 8);
+    return;
+  }
+  // An overlapping match repeats its first `distance` bytes. One word holds the repeats that
+  // fit whole in it, and the copy stores that word again and again, advancing by those
+  // repeats, without reading back what it wrote.
+  static_assert(std::endian::native == std::endian::little, "the repeated pattern is built in little-endian order");
+  std::uint64_t word;
+  std::memcpy(&word, from, 8);  // the bytes past the pattern are in the buffer, not yet the match's
+  const unsigned patternBits = 8 * unsigned(distance);
+  word &= (std::uint64_t(1) << patternBits) - 1;
+  for (unsigned filled = patternBits; filled < 64; filled *= 2) word |= word << filled;
+  const std::size_t step = (8 / distance) * distance;
+  for (std::size_t k = 0; k < length; k += step) std::memcpy(o + k, &word, 8);
+}
+
+// The same for a match that reaches before the output's first byte, into the ring's starting
+// state: spaces, and zeros before them in the ring's last kMaxMatch bytes.
+void copyMatchFromRingStart(const std::uint8_t* begin, std::uint8_t* o, std::size_t distance, std::size_t length) {
+  const std::ptrdiff_t from = (o - begin) - std::ptrdiff_t(distance);
+  for (std::size_t k = 0; k < length; ++k) {
+    const std::ptrdiff_t at = from + std::ptrdiff_t(k);
+    o[k] = at >= 0 ? begin[at] : at >= kMaxMatch - kRingSize ? std::uint8_t(' ') : std::uint8_t(0);
+  }
 }
 
 }  // namespace
@@ -175,17 +258,13 @@ unsigned decodePosition(BitReader& in) {
 
 std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream, std::size_t size, bool* truncated) {
   using namespace lzh;
-  // The output is preceded by the ring's starting state, so that a match can always be copied
-  // from the output itself: a match reaches at most kRingSize bytes back, into bytes that were
-  // never written (zero) or the spaces the ring starts with.
-  std::vector<std::uint8_t> out(std::size_t(kRingSize) + size);
-  std::fill(out.begin(), out.begin() + kMaxMatch, std::uint8_t(0));
-  std::fill(out.begin() + kMaxMatch, out.begin() + kRingSize, std::uint8_t(' '));
-
+  // Room past the end for the whole words a match copy may write beyond its last byte.
+  std::vector<std::uint8_t> out(size + kCopySlack);
+  std::uint8_t* const begin = out.data();
+  std::uint8_t* const end = begin + size;
+  std::uint8_t* o = begin;
   BitReader in(stream);
   AdaptiveHuffmanTree tree;
-  std::uint8_t* o = out.data() + kRingSize;
-  std::uint8_t* const end = o + size;
   while (o < end) {
     const int c = decodeSymbol(tree, in);
     if (c < 256) {
@@ -194,15 +273,11 @@ std::vector<std::uint8_t> TLZH::decompress(std::span<const std::uint8_t> stream,
     }
     const std::size_t distance = decodePosition(in) + 1;
     const std::size_t length = std::min<std::size_t>(std::size_t(c - 255 + kThreshold), std::size_t(end - o));
-    const std::uint8_t* from = o - distance;
-    if (distance >= length) {
-      std::memcpy(o, from, length);
-      o += length;
-    } else {
-      for (std::size_t k = 0; k < length; ++k) *o++ = *from++;  // overlapping: repeats a pattern
-    }
+    if (distance <= std::size_t(o - begin)) copyMatch(o, distance, length);
+    else copyMatchFromRingStart(begin, o, distance, length);
+    o += length;
   }
-  out.erase(out.begin(), out.begin() + kRingSize);
+  out.resize(size);
   if (truncated) *truncated = in.overran();
   return out;
 }

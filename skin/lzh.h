@@ -38,5 +38,10 @@ std::vector<std::uint8_t> decompressSkinFile(std::span<const std::uint8_t> file,
 std::vector<std::uint8_t> decompressWholeSkinFile(std::span<const std::uint8_t> file);
 // The skin file of `data`. Throws ElzhException above kMaxDecompressedSize.
 std::vector<std::uint8_t> compressSkinFile(std::span<const std::uint8_t> data);
+// The same from a stream to a stream, in small chunks like TLZH::compress: the size field is
+// written as zero, then the bit stream, then the size over the zero, so `out` must be able to
+// go back. Throws ElzhException when reading, writing or going back fails, or when the input
+// grows past maxSize.
+void compressSkinFile(std::istream& in, std::ostream& out, std::int64_t maxSize = kMaxDecompressedSize);
 
 }  // namespace dz::skin

@@ -8,6 +8,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "skin/lzh.h"
 #include "skin/lzh_tree.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace lzh;
 
 // Most significant bit first, in a buffer of fixed size handed to `flush` whenever it fills.
+// Bits gather in a 64-bit word and leave it four bytes at a time.
 class BitWriter {
  public:
   explicit BitWriter(const std::function<void(std::span<const std::uint8_t>)>& flush) : flush_(flush) {}
@@ -26,13 +28,20 @@ class BitWriter {
   void put(std::uint32_t value, int n) {  // the low n bits of value, n ≤ 32
     acc_ = (acc_ << n) | (value & ((std::uint64_t(1) << n) - 1));
     count_ += n;
-    while (count_ >= 8) {
-      count_ -= 8;
-      buffer_[used_++] = std::uint8_t(acc_ >> count_);
+    if (count_ >= 32) {
+      count_ -= 32;
+      const std::uint32_t word = std::uint32_t(acc_ >> count_);
+      std::uint8_t* out = &buffer_[used_];
+      out[0] = std::uint8_t(word >> 24);
+      out[1] = std::uint8_t(word >> 16);
+      out[2] = std::uint8_t(word >> 8);
+      out[3] = std::uint8_t(word);
+      used_ += 4;
       if (used_ == buffer_.size()) drain();
     }
   }
   void finish() {
+    for (; count_ >= 8; count_ -= 8) buffer_[used_++] = std::uint8_t(acc_ >> (count_ - 8));
     if (count_ > 0) buffer_[used_++] = std::uint8_t(acc_ << (8 - count_));
     count_ = 0;
     drain();
@@ -45,10 +54,11 @@ class BitWriter {
   }
 
   const std::function<void(std::span<const std::uint8_t>)>& flush_;
+  // A multiple of four bytes: put() leaves at least four free, room for all that finish() adds.
   std::array<std::uint8_t, 1 << 14> buffer_;
   std::size_t used_ = 0;
   std::uint64_t acc_ = 0;
-  int count_ = 0;
+  int count_ = 0;  // bits of acc_ not written yet, below 32 between calls
 };
 
 // The inverse of the position tables: the first code byte and code length of each upper part.
@@ -67,20 +77,23 @@ constexpr PositionCodes makePositionCodes() {
 constexpr PositionCodes kPositionCodes = makePositionCodes();
 
 // The ring of the last kRingSize bytes plus the look-ahead, and a binary search tree per first
-// byte over the strings starting at each ring position.
+// byte over the strings (of kMaxMatch bytes) starting at each ring position. A string's bytes do
+// not change while it is in a tree: a ring slot is written only after its own string left, and
+// the strings that reach into it are not inserted yet.
 class MatchFinder {
  public:
-  static constexpr int kNil = kRingSize;
+  static constexpr unsigned kNil = kRingSize;
 
   MatchFinder() {
-    for (int i = kRingSize + 1; i <= kRingSize + 256; ++i) right_[i] = kNil;
-    for (int i = 0; i < kRingSize; ++i) parent_[i] = kNil;
+    for (auto& c : child_) c = {kNil, kNil};
+    parent_.fill(kNil);
   }
 
   std::uint8_t* text() { return text_.data(); }
-  int matchLength() const { return matchLength_; }
-  int matchPosition() const { return matchPosition_; }
-  void clampMatch(int n) { if (matchLength_ > n) matchLength_ = n; }
+  // The longest match found by the last insert (kThreshold or less: none) and its position,
+  // the nearest of those that long; the position counts back from the string before the key.
+  int matchLength() const { return best_ >> kPositionBits; }
+  int matchPosition() const { return kPositionMask - (best_ & kPositionMask); }
 
   // Stores byte c at ring position s (mirrored past the end so that strings never wrap).
   void store(int s, std::uint8_t c) {
@@ -88,99 +101,122 @@ class MatchFinder {
     if (s < kMaxMatch - 1) text_[s + kRingSize] = c;
   }
 
-  // Inserts the string at r and finds the longest match for it among the strings in the tree.
-  void insert(int r) {
+  // Inserts the string at r and finds the longest match for it among the strings on its way
+  // down its tree. Most comparisons end within the first eight bytes after the first one, which
+  // the key keeps loaded.
+  void insert(unsigned r) {
     const std::uint8_t* key = &text_[r];
-    int p = kRingSize + 1 + key[0];
-    int cmp = 1;
-    left_[r] = right_[r] = kNil;
-    matchLength_ = 0;
+    const std::uint64_t keyStart = loadBigEndian(key + 1);
+    child_[r] = {kNil, kNil};
+    unsigned best = (kThreshold << kPositionBits) | kPositionMask;
+    unsigned p = kRingSize + 1 + key[0];
+    Children children = child_[p];
+    if (children[1] == kNil) return attach(r, p, 1, best);
+    p = children[1];
     for (;;) {
-      int& next = cmp >= 0 ? right_[p] : left_[p];
-      if (next == kNil) {
-        next = r;
-        parent_[r] = p;
-        return;
-      }
-      p = next;
-      const int i = commonLength(key, &text_[p], cmp);
-      if (i > kThreshold) {
-        const int position = ((r - p) & (kRingSize - 1)) - 1;
-        if (i > matchLength_) {
-          matchPosition_ = position;
-          matchLength_ = i;
-          if (i >= kMaxMatch) break;
-        } else if (i == matchLength_ && position < matchPosition_) {
-          matchPosition_ = position;
-        }
+      // The node's children are read while the strings are compared, ready for either outcome.
+      children = child_[p];
+      const std::uint64_t nodeStart = loadBigEndian(&text_[p + 1]);
+      Comparison c{1 + std::countl_zero(keyStart ^ nodeStart) / 8, keyStart > nodeStart};
+      if (keyStart == nodeStart) [[unlikely]] c = compare(key, &text_[p], 9);
+      const unsigned position = ((r - p) & (kRingSize - 1)) - 1;
+      // Longer wins; of equal lengths the nearer.
+      best = std::max(best, (unsigned(c.length) << kPositionBits) | (kPositionMask - position));
+      if (c.length >= kMaxMatch) break;
+      // A branch, not a select: where the way down is predictable (runs in bitmaps) the
+      // processor runs ahead along it.
+      if (c.keyIsGreater) {
+        if (children[1] == kNil) return attach(r, p, 1, best);
+        p = children[1];
+      } else {
+        if (children[0] == kNil) return attach(r, p, 0, best);
+        p = children[0];
       }
     }
+    best_ = best;
     // A full-length match: r takes p's place in the tree.
     parent_[r] = parent_[p];
-    left_[r] = left_[p];
-    right_[r] = right_[p];
-    parent_[left_[p]] = r;
-    parent_[right_[p]] = r;
-    (right_[parent_[p]] == p ? right_[parent_[p]] : left_[parent_[p]]) = r;
+    child_[r] = child_[p];
+    parent_[child_[p][0]] = std::uint16_t(r);
+    parent_[child_[p][1]] = std::uint16_t(r);
+    slotOf(p) = std::uint16_t(r);
     parent_[p] = kNil;
   }
 
-  void remove(int p) {
+  void remove(unsigned p) {
     if (parent_[p] == kNil) return;
-    int q;
-    if (right_[p] == kNil) {
-      q = left_[p];
-    } else if (left_[p] == kNil) {
-      q = right_[p];
+    unsigned q;
+    if (child_[p][1] == kNil) {
+      q = child_[p][0];
+    } else if (child_[p][0] == kNil) {
+      q = child_[p][1];
     } else {
-      q = left_[p];
-      if (right_[q] != kNil) {
-        do q = right_[q]; while (right_[q] != kNil);
-        right_[parent_[q]] = left_[q];
-        parent_[left_[q]] = parent_[q];
-        left_[q] = left_[p];
-        parent_[left_[p]] = q;
+      q = child_[p][0];
+      if (child_[q][1] != kNil) {
+        do q = child_[q][1]; while (child_[q][1] != kNil);
+        child_[parent_[q]][1] = child_[q][0];
+        parent_[child_[q][0]] = parent_[q];
+        child_[q][0] = child_[p][0];
+        parent_[child_[p][0]] = std::uint16_t(q);
       }
-      right_[q] = right_[p];
-      parent_[right_[p]] = q;
+      child_[q][1] = child_[p][1];
+      parent_[child_[p][1]] = std::uint16_t(q);
     }
     parent_[q] = parent_[p];
-    (right_[parent_[p]] == p ? right_[parent_[p]] : left_[parent_[p]]) = q;
+    slotOf(p) = std::uint16_t(q);
     parent_[p] = kNil;
   }
 
  private:
-  // How many of the first kMaxMatch bytes of a and b agree (the first byte is known to), and the
-  // sign of the first difference in cmp (left alone when all agree).
-  static int commonLength(const std::uint8_t* a, const std::uint8_t* b, int& cmp) {
-    int i = 1;
-    while (i < kMaxMatch) {
-      std::uint64_t x, y;
-      std::memcpy(&x, a + i, 8);
-      std::memcpy(&y, b + i, 8);
-      if (const std::uint64_t diff = x ^ y) {
-        // The first differing byte: the lowest on a little-endian machine, the highest otherwise.
-        const int bit = std::endian::native == std::endian::little ? std::countr_zero(diff) : std::countl_zero(diff);
-        const int at = i + (bit >> 3);
-        if (at >= kMaxMatch) return kMaxMatch;
-        cmp = int(a[at]) - int(b[at]);
-        return at;
-      }
-      i += 8;
+  // A match's score: its length above the complement of its position, so that the greater score
+  // is the longer match, or the nearer of two as long.
+  static constexpr int kPositionBits = 12;
+  static constexpr unsigned kPositionMask = (1u << kPositionBits) - 1;
+  static_assert(kRingSize == 1 << kPositionBits);
+
+  struct Comparison {
+    int length;         // bytes in common, at most kMaxMatch
+    bool keyIsGreater;  // at the first difference (meaningless at kMaxMatch)
+  };
+  // Compares a and b from byte `from` on, eight bytes at a time; the bytes before agree.
+  static Comparison compare(const std::uint8_t* a, const std::uint8_t* b, int from) {
+    for (int i = from; i < kMaxMatch; i += 8) {
+      const std::uint64_t x = loadBigEndian(a + i), y = loadBigEndian(b + i);
+      if (const std::uint64_t diff = x ^ y) return {std::min(i + std::countl_zero(diff) / 8, kMaxMatch), x > y};
     }
-    return kMaxMatch;
+    return {kMaxMatch, false};
+  }
+  // Eight bytes as a number whose order is the bytes' lexicographic order.
+  static std::uint64_t loadBigEndian(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return v;
+  }
+
+  using Children = std::array<std::uint16_t, 2>;
+
+  // Makes r the child of p on the given side, the best match found on the way down.
+  void attach(unsigned r, unsigned p, unsigned side, unsigned best) {
+    child_[p][side] = std::uint16_t(r);
+    parent_[r] = std::uint16_t(p);
+    best_ = best;
+  }
+
+  // The child link of p's parent that points at p (a tree root has only its right one).
+  std::uint16_t& slotOf(unsigned p) {
+    auto& siblings = child_[parent_[p]];
+    return siblings[siblings[1] == p ? 1 : 0];
   }
 
   // The ring, its first kMaxMatch - 1 bytes mirrored after it, and room for comparing eight
   // bytes at a time past the last one that counts.
   std::array<std::uint8_t, kRingSize + kMaxMatch - 1 + 8> text_{};
-  // Children and parents of the ring positions; right_ also holds the 256 tree roots after
-  // kRingSize, and index kNil absorbs writes for missing children.
-  std::array<int, kRingSize + 1> left_{};
-  std::array<int, kRingSize + 257> right_{};
-  std::array<int, kRingSize + 1> parent_{};
-  int matchLength_ = 0;
-  int matchPosition_ = 0;
+  // Left and right children of the ring positions, then kNil (which absorbs writes for missing
+  // children), then the 256 tree roots (whose right child is the tree); parents of the positions.
+  std::array<Children, kRingSize + 257> child_;
+  std::array<std::uint16_t, kRingSize + 1> parent_;
+  unsigned best_ = 0;
 };
 
 // The input in chunks of fixed size, pulled from `read` (which fills a buffer and returns how
@@ -231,8 +267,7 @@ class Encoder {
       finder_.insert(r);
     }
     while (len > 0) {
-      finder_.clampMatch(len);
-      int matchLength = finder_.matchLength();
+      int matchLength = std::min(finder_.matchLength(), len);
       if (matchLength <= kThreshold) {
         matchLength = 1;
         putSymbol(text[r]);
@@ -277,6 +312,23 @@ void encode(const std::function<std::size_t(std::span<std::uint8_t>)>& read,
   encoder->run();
 }
 
+std::size_t readChunk(std::istream& in, std::span<std::uint8_t> buffer) {
+  in.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(buffer.size()));
+  if (in.bad()) throw ElzhException("LZH : cannot read the data to compress");
+  return std::size_t(in.gcount());
+}
+
+void writeBytes(std::ostream& out, std::span<const std::uint8_t> bytes) {
+  if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
+    throw ElzhException("LZH : cannot write the compressed stream");
+}
+
+void writeSizeField(std::ostream& out, std::uint32_t size) {
+  const std::uint8_t field[4] = {std::uint8_t(size), std::uint8_t(size >> 8), std::uint8_t(size >> 16),
+                                 std::uint8_t(size >> 24)};
+  writeBytes(out, field);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> TLZH::compress(std::span<const std::uint8_t> data) {
@@ -293,16 +345,30 @@ std::vector<std::uint8_t> TLZH::compress(std::span<const std::uint8_t> data) {
 }
 
 void TLZH::compress(std::istream& in, std::ostream& out) {
+  encode([&in](std::span<std::uint8_t> buffer) { return readChunk(in, buffer); },
+         [&out](std::span<const std::uint8_t> bytes) { writeBytes(out, bytes); });
+}
+
+void compressSkinFile(std::istream& in, std::ostream& out, std::int64_t maxSize) {
+  const std::ostream::pos_type sizeField = out.tellp();
+  if (sizeField == std::ostream::pos_type(-1))
+    throw ElzhException("LZH : the output cannot go back to fill in the size field");
+  writeSizeField(out, 0);
+  std::int64_t size = 0;
+  maxSize = std::min(maxSize, kMaxDecompressedSize);  // what a reader accepts
   encode(
-      [&in](std::span<std::uint8_t> buffer) {
-        in.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(buffer.size()));
-        if (in.bad()) throw ElzhException("LZH : cannot read the data to compress");
-        return std::size_t(in.gcount());
+      [&in, &size, maxSize](std::span<std::uint8_t> buffer) {
+        const std::size_t n = readChunk(in, buffer);
+        size += std::int64_t(n);
+        if (size > maxSize)
+          throw ElzhException("LZH : the data exceed the limit of " + std::to_string(maxSize) + " bytes");
+        return n;
       },
-      [&out](std::span<const std::uint8_t> bytes) {
-        if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
-          throw ElzhException("LZH : cannot write the compressed stream");
-      });
+      [&out](std::span<const std::uint8_t> bytes) { writeBytes(out, bytes); });
+  const std::ostream::pos_type end = out.tellp();
+  if (!out.seekp(sizeField)) throw ElzhException("LZH : the output cannot go back to fill in the size field");
+  writeSizeField(out, std::uint32_t(size));
+  if (!out.seekp(end)) throw ElzhException("LZH : cannot write the compressed stream");
 }
 
 }  // namespace dz::skin

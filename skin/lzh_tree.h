@@ -15,6 +15,9 @@ inline constexpr int kRoot = kTreeSize - 1;                         // 626
 inline constexpr unsigned kMaxFreq = 0x8000;  // the root's frequency that triggers a rebuild
 // The ring position where decoding starts; bytes before it start as spaces.
 inline constexpr int kRingStart = kRingSize - kMaxMatch;            // 4036
+// No code of the adaptive tree is longer: its root counts at most 2^15 occurrences, and a leaf
+// at depth d needs a root of at least the (d + 2)-th Fibonacci number (d ≤ 21).
+inline constexpr int kMaxCodeLength = 32;
 
 // The fixed code of a position's upper six bits, indexed by the first byte of the code:
 // positionHigh[b] is the upper part, positionBits[b] the code length (3..8 bits).
@@ -46,11 +49,6 @@ class AdaptiveHuffmanTree {
  public:
   AdaptiveHuffmanTree();
 
-  // The root's first child (the second is root() + 1).
-  unsigned root() const { return son_[kRoot]; }
-  // The node below `node` on the side of `bit`: an internal node, or kTreeSize + a symbol.
-  unsigned child(unsigned node, unsigned bit) const { return son_[node + bit]; }
-
   // The code of `symbol` (most significant bit first from the root down) and its length.
   struct Code {
     std::uint32_t bits = 0;
@@ -67,13 +65,48 @@ class AdaptiveHuffmanTree {
   // Counts one occurrence of `symbol`, keeping the tree ordered by frequency.
   void update(int symbol);
 
+  // The symbol whose code starts at the top of `bits` (at least kMaxCodeLength valid bits),
+  // counted as update() counts it; `length` receives the code's length. A table gives the
+  // node that the first kTopBits bits lead to; the walk goes on from there bit by bit.
+  int decode(std::uint64_t bits, int& length);
+
  private:
   void rebuild();
+  // Node c, whose count just went above the next node's, moves past the nodes of its old
+  // count to keep the order ascending; returns where it is now.
+  unsigned moveUp(unsigned c);
+  // Fills the table's entries for the prefixes that lead through `node`, reached from the
+  // root by the `depth` bits of `prefix`.
+  void fillTop(unsigned node, int depth, unsigned prefix);
+  // After nodes a and b swapped their subtrees: the nodes below them leave the table's levels,
+  // and the entries through a and b are filled again (with the nodes now below them).
+  void forgetTopBelow(unsigned node);
+  void refreshTop(unsigned a, unsigned b);
 
   // Frequencies stay at or below 2·kMaxFreq and node numbers below kTreeSize + kSymbolCount.
-  std::array<std::uint32_t, kTreeSize + 1> freq_;               // + sentinel
+  // Frequencies are kept in ascending order; past the last node, sentinels above any frequency
+  // let the search for a swap partner look at a whole window without bounds checks.
+  static constexpr int kSearchWindow = 16;
+  std::array<std::uint32_t, kTreeSize + kSearchWindow> freq_;
   std::array<std::uint16_t, kTreeSize + kSymbolCount> parent_;  // leaves at kTreeSize + symbol
   std::array<std::uint16_t, kTreeSize> son_;
+
+  // Where each kTopBits-bit prefix leads, walking from the root: a leaf reached after
+  // `length` bits, or the internal node after all of them. The nodes above the table's depth
+  // know their depth and the bits that lead to them (topDepth_ is kOutsideTop for the others),
+  // so that a swap among them refills only the entries below the two nodes. A rebuild clears
+  // topValid_ and the next decode refills the whole table.
+  static constexpr int kTopBits = 6;
+  static_assert(kTopBits <= 8, "topPrefix_ holds the bits above the table's depth in a byte");
+  static constexpr std::uint8_t kOutsideTop = 0xFF;
+  struct TopEntry {
+    std::uint16_t node = 0;
+    std::uint16_t length = 0;
+  };
+  std::array<TopEntry, 1 << kTopBits> top_;
+  std::array<std::uint8_t, kTreeSize> topDepth_;
+  std::array<std::uint8_t, kTreeSize> topPrefix_;
+  bool topValid_ = false;
 };
 
 }  // namespace dz::skin::lzh

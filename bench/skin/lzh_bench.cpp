@@ -179,6 +179,11 @@ void BM_DecodeBefore(benchmark::State& state) {
 void BM_Encode(benchmark::State& state) {
   const int input = int(state.range(0));
   const Bytes& data = InputBytes(input);
+  // Speed counts only for the same stream.
+  if (TLZH::compress(data) != Compressed(input)) {
+    state.SkipWithError("the stream differs from the one the old encoder writes");
+    return;
+  }
   std::size_t peak = 0;
   for (auto _ : state) {
     SpanBuffer in(data);

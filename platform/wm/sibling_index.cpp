@@ -7,7 +7,7 @@ namespace {
 
 // At most this many cells a side: enough that a cell holds few children, few enough that
 // building the grid costs little next to painting.
-constexpr int kMaxCellsPerSide = 64;
+constexpr int kMaxCellsPerSide = 32;
 constexpr int kMinCellSize = 16;
 
 int cellCount(std::int64_t extent) { return int(std::clamp<std::int64_t>(extent / kMinCellSize, 1, kMaxCellsPerSide)); }
@@ -53,7 +53,7 @@ void SiblingIndex::place(std::uint32_t entry) {
   }
   e.cells = cellsOf(e.child.rect);
   const CellRange& r = e.cells;
-  const Slot slot{e.order, entry};
+  const Slot slot{e.order, entry, e.child.rect, r.x0, r.y0};
   const auto before = [](const Slot& a, const Slot& b) { return a.order < b.order; };
   for (int y = r.y0; y <= r.y1; ++y) {
     for (int x = r.x0; x <= r.x1; ++x) {
@@ -134,9 +134,7 @@ void SiblingIndex::subtractSiblingsAbove(Hwnd child, gfx::Point clientOrigin, gf
     for (int x = range.x0; x <= range.x1; ++x) {
       for (const Slot& slot : cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)]) {
         if (slot.order >= depth) break;  // the rest lie below the child
-        const CellRange& own = entries_[slot.entry].cells;
-        if (x != std::max(own.x0, range.x0) || y != std::max(own.y0, range.y0)) continue;
-        cut(slot.entry);
+        if (slot.rect.intersects(wanted) && firstMeeting(slot, range, x, y)) cut(slot.entry);
       }
     }
   }
@@ -149,12 +147,8 @@ void SiblingIndex::forEachChildMeeting(const gfx::Rect& area, const std::functio
   const CellRange range = cellsOf(area);
   for (int y = range.y0; y <= range.y1; ++y) {
     for (int x = range.x0; x <= range.x1; ++x) {
-      for (const Slot& slot : cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)]) {
-        const Child& c = entries_[slot.entry].child;
-        const CellRange& own = entries_[slot.entry].cells;
-        if (x != std::max(own.x0, range.x0) || y != std::max(own.y0, range.y0)) continue;
-        if (c.rect.intersects(area)) met.push_back(c.hwnd);
-      }
+      for (const Slot& slot : cells_[std::size_t(y) * std::size_t(columns_) + std::size_t(x)])
+        if (slot.rect.intersects(area) && firstMeeting(slot, range, x, y)) met.push_back(entries_[slot.entry].child.hwnd);
     }
   }
   // Collected first: `f` may change the children and with them this index.

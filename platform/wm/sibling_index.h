@@ -52,10 +52,19 @@ class SiblingIndex {
     std::int64_t order = 0;  // lower is higher in the stacking order
     CellRange cells;         // where it is placed in the grid
   };
+  // A child's place in one cell, carrying what a query looks at first so that it need not
+  // fetch the entry of every child it passes.
   struct Slot {
     std::int64_t order;
     std::uint32_t entry;
+    gfx::Rect rect;     // the child's rectangle
+    int firstColumn;    // the child's first cell, to visit each child once per query
+    int firstRow;
   };
+  // Whether a query over `range` meets the child of `slot` first in cell (x, y).
+  static bool firstMeeting(const Slot& slot, const CellRange& range, int x, int y) {
+    return x == std::max(slot.firstColumn, range.x0) && y == std::max(slot.firstRow, range.y0);
+  }
   CellRange cellsOf(const gfx::Rect& r) const;
   bool fitsGrid(const gfx::Rect& r) const { return area_.containsRect(r); }
   void place(std::uint32_t entry);

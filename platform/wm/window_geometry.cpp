@@ -134,7 +134,7 @@ void WindowSystem::restack(Window& w, Hwnd insertAfter) {
     }
   }
   group.push_back(w.handle);
-  std::erase_if(list, [&](Hwnd h) { return std::find(group.begin(), group.end(), h) != group.end(); });
+  for (Hwnd h : group) std::erase(list, h);
   if (topLevel && insertAfter == HWND_TOPMOST) w.exStyle |= WS_EX_TOPMOST;
   if (topLevel && insertAfter == HWND_NOTOPMOST) w.exStyle &= ~WS_EX_TOPMOST;
   auto pos = list.begin();
@@ -149,6 +149,7 @@ void WindowSystem::restack(Window& w, Hwnd insertAfter) {
   if (p.siblingIndex && !topLevel && insertAfter == HWND_TOP) p.siblingIndex->raiseToTop(indexEntryOf(w));
   else p.siblingIndex.reset();
   if (topLevel) normalizeTopLevels();
+  paintScan_.restart();
 }
 
 void WindowSystem::normalizeTopLevels() {
@@ -222,6 +223,7 @@ bool WindowSystem::setWindowPos(Hwnd h, Hwnd insertAfter, int x, int y, int cx, 
   if (w->state == ShowState::Normal) w->normalRect = newRect;
   if (show) w->style |= WS_VISIBLE;
   if (hide) w->style &= ~WS_VISIBLE;
+  if (show || hide) paintScan_.restart();
   childChanged(*w);
   if (restacked) restack(*w, pos.insertAfter);
   if (topLevel && sized) resizeSurface(*w);
@@ -322,6 +324,7 @@ bool WindowSystem::changeShowState(Hwnd h, ShowState state) {
   if (state == ShowState::Maximized) target = maximizedRect(h);
   if (!(w = find(h))) return false;
   w->state = state;
+  paintScan_.restart();
   if (state == ShowState::Minimized) loseInputInside(h);
   if (!(w = find(h))) return false;
   const gfx::Size clientBefore = w->client.size();

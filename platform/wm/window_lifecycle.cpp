@@ -202,6 +202,7 @@ void WindowSystem::linkIntoParent(Window& w, Hwnd insertAfter) { restack(w, inse
 void WindowSystem::unlinkFromParent(Window& w) {
   if (Window* p = find(w.parent)) {
     std::erase(p->children, w.handle);
+    paintScan_.restart();
     if (p->siblingIndex) p->siblingIndex->remove(w.handle);
   }
 }

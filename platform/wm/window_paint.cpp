@@ -6,6 +6,14 @@ namespace {
 
 gfx::Rect clientBounds(const Window& w) { return {0, 0, w.client.width(), w.client.height()}; }
 
+// Whether invalidating any part of w (without children) would add nothing: its whole client
+// area is pending already (to be erased, if asked), and so is its frame if it has one.
+bool wholeUpdatePending(const Window& w, bool erase) {
+  const gfx::Rect whole{0, 0, w.rect.width(), w.rect.height()};
+  return w.children.empty() && w.update == gfx::Region(clientBounds(w)) && (!erase || w.eraseNeeded) &&
+         (w.frameNeeded || w.client == whole);
+}
+
 }  // namespace
 
 gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const {
@@ -26,10 +34,12 @@ gfx::Region WindowSystem::visibleRegion(const Window& w, bool wholeWindow) const
   }
   if (w.style & WS_CLIPCHILDREN) {
     const gfx::Point clientOrigin = origin + w.client.topLeft();
+    std::vector<gfx::Region> shown;
     for (Hwnd c : w.children) {
       const Window& child = *find(c);
-      if (child.visibleStyle()) visible -= shapeInParent(child).offset(clientOrigin);
+      if (child.visibleStyle()) shown.push_back(shapeInParent(child).offset(clientOrigin));
     }
+    visible -= gfx::Region::unionOf(std::move(shown));
   }
   return visible;
 }
@@ -59,15 +69,19 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
   if (!added.isEmpty()) {
     w.update |= added;
     if (erase) w.eraseNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
   if (frame) {
     w.frameNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
   if (!allChildren || clientRegion.isEmpty() || w.children.empty()) return;
   siblingIndexOf(w).forEachChildMeeting(clientRegion.bounds(), [&](Hwnd c) {
     Window& child = *find(c);
+    if (wholeUpdatePending(child, erase)) {
+      paintMayBePending_ = true;
+      return;
+    }
     const gfx::Region part = clientRegion.intersected(gfx::Region(child.rect)).offset(-child.rect.left, -child.rect.top);
     if (part.isEmpty()) return;
     const gfx::Region inClient = part.intersected(gfx::Region(child.client));
@@ -79,7 +93,7 @@ void WindowSystem::invalidateInternal(Window& w, const gfx::Region& clientRegion
 void WindowSystem::invalidateFrame(Hwnd h) {
   if (Window* w = find(h)) {
     w->frameNeeded = true;
-    paintMayBePending_ = true;
+    notePaintPending();
   }
 }
 
@@ -164,21 +178,15 @@ void WindowSystem::updateWindow(Hwnd h) { updateTree(h); }
 
 std::optional<Hwnd> WindowSystem::findWindowToPaint() {
   if (!paintMayBePending_) return std::nullopt;
-  // Parents before their children, lower siblings before higher ones: what is painted later
-  // lies on top.
-  std::vector<Hwnd> stack;
-  for (Hwnd top : find(desktop_)->children) stack.push_back(top);
-  while (!stack.empty()) {
-    const Hwnd h = stack.back();
-    stack.pop_back();
-    const Window& w = *find(h);
-    if (!w.visibleStyle() || (isTopLevel(w) && w.state == ShowState::Minimized)) continue;
-    if (w.frameNeeded || !w.update.isEmpty()) return h;
-    for (Hwnd c : w.children) stack.push_back(c);  // the bottom child ends on top of the stack
-  }
+  const std::optional<Hwnd> next = paintScan_.next(desktop_, [this](Hwnd h) { return find(h); });
   // Only windows that are not shown are left; showing them invalidates them again.
-  paintMayBePending_ = false;
-  return std::nullopt;
+  if (!next) paintMayBePending_ = false;
+  return next;
+}
+
+void WindowSystem::notePaintPending() {
+  paintMayBePending_ = true;
+  paintScan_.restart();
 }
 
 void WindowSystem::paintNow(Hwnd h) {

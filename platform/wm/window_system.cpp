@@ -152,6 +152,7 @@ bool WindowSystem::setStyle(Hwnd h, std::uint32_t newStyle) {
   StyleChange change{w->style, newStyle};
   w->style = newStyle;
   childChanged(*w);
+  paintScan_.restart();
   sendMessage(h, WM_STYLECHANGED, GWL_STYLE, pointerToLParam(&change));
   return true;
 }

@@ -31,6 +31,7 @@
 #include "platform/wm/menu.h"
 #include "platform/wm/message_queue.h"
 #include "platform/wm/messages.h"
+#include "platform/wm/paint_scan.h"
 #include "platform/wm/styles.h"
 #include "platform/wm/system_settings.h"
 #include "platform/wm/timer_list.h"
@@ -391,6 +392,8 @@ class WindowSystem {
   void propagateUpdateToChildren(Window& w);
   WindowDc makeDc(const Window& w, bool wholeWindow, const gfx::Region* clientLimit);
   std::optional<Hwnd> findWindowToPaint();
+  // A window may now need painting before the place the paint scan has reached.
+  void notePaintPending();
   void paintNow(Hwnd h);
   void updateTree(Hwnd h);
   void resizeSurface(Window& w);
@@ -446,6 +449,7 @@ class WindowSystem {
   bool quitPending_ = false;
   int quitCode_ = 0;
   bool paintMayBePending_ = false;
+  PaintScan paintScan_;
   // The clock reading that decides which timers are due between two rounds of posted
   // messages, so each due timer fires once there.
   std::optional<std::int64_t> roundClockMs_;

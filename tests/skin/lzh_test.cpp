@@ -169,13 +169,32 @@ TEST(Lzh, StreamsAreTheOnesTheFormatHasAlwaysHad) {
   }
 }
 
+// The streaming encoder reads and writes in chunks of 16 KiB: sizes around that exercise the
+// chunk edges.
 TEST(Lzh, StreamingCompressorWritesTheSameStream) {
-  for (const Bytes& data : {Bytes{}, Bytes{'s'}, mixedBytes(300000, 6)}) {
+  constexpr std::size_t kChunk = 1 << 14;
+  const Bytes cases[] = {Bytes{},
+                         Bytes{'s'},
+                         randomBytes(kChunk, 8),
+                         randomBytes(kChunk + 1, 9),
+                         Bytes(3 * kChunk, 'a'),
+                         randomBytes(100000, 10, 4),
+                         mixedBytes(300000, 6)};
+  for (const Bytes& data : cases) {
     std::istringstream in(std::string(data.begin(), data.end()));
     std::ostringstream out;
     TLZH::compress(in, out);
     const std::string stream = out.str();
     EXPECT_EQ(Bytes(stream.begin(), stream.end()), TLZH::compress(data)) << data.size() << " bytes";
+
+    // The skin file the same way, after what the output already held.
+    std::istringstream fileIn(std::string(data.begin(), data.end()));
+    std::stringstream fileOut;
+    fileOut << "head";
+    compressSkinFile(fileIn, fileOut);
+    fileOut << "tail";
+    const Bytes file = compressSkinFile(data);
+    EXPECT_EQ(fileOut.str(), "head" + std::string(file.begin(), file.end()) + "tail") << data.size() << " bytes";
   }
 }
 
@@ -218,6 +237,44 @@ TEST(Lzh, StreamingCompressorReportsFailingStreams) {
   FailingBuffer badOutput(10);
   std::ostream out(&badOutput);
   EXPECT_EQ(failure(data, out), "LZH : cannot write the compressed stream");
+}
+
+TEST(Lzh, StreamingSkinFileRefusesWhatItCannotWrite) {
+  const auto failure = [](std::istream& in, std::ostream& out, std::int64_t maxSize) -> std::string {
+    try {
+      compressSkinFile(in, out, maxSize);
+    } catch (const ElzhException& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  const Bytes data = mixedBytes(50000, 11);
+  const std::string text(data.begin(), data.end());
+  {
+    // An output that cannot go back to the size field (FailingBuffer cannot seek).
+    std::istringstream in(text);
+    FailingBuffer unseekable(1 << 20);
+    std::ostream out(&unseekable);
+    EXPECT_EQ(failure(in, out, kMaxDecompressedSize), "LZH : the output cannot go back to fill in the size field");
+  }
+  {
+    // The input grows past the limit: one byte more than allowed is refused, exactly as much is
+    // accepted.
+    std::istringstream in(text);
+    std::stringstream out;
+    EXPECT_EQ(failure(in, out, std::int64_t(data.size()) - 1), "LZH : the data exceed the limit of 49999 bytes");
+    std::istringstream again(text);
+    std::stringstream whole;
+    EXPECT_EQ(failure(again, whole, std::int64_t(data.size())), "no failure");
+    const std::string file = whole.str();
+    EXPECT_EQ(decompressSkinFile(Bytes(file.begin(), file.end())), data);
+  }
+  {
+    FailingBuffer badInput(5000);
+    std::istream in(&badInput);
+    std::stringstream out;
+    EXPECT_EQ(failure(in, out, kMaxDecompressedSize), "LZH : cannot read the data to compress");
+  }
 }
 
 }  // namespace

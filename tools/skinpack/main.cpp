@@ -14,7 +14,8 @@ constexpr const char* kUsage =
     "                               as a version 40000 skin file\n"
     "  skinpack unpack FILE DIR     write the entries of a skin file into DIR\n"
     "  skinpack list FILE           version, entries, and the elements loading builds\n"
-    "  skinpack lzh c|d IN OUT      compress or decompress raw bytes (4-byte size + stream)\n"
+    "  skinpack lzh c|d IN OUT      compress or decompress raw bytes (4-byte size + stream);\n"
+    "                               c streams: any size up to 64 MiB, IN may be a pipe\n"
     "  skinpack sheet FILE OUT.png  contact sheet of the skin's bitmaps and a sample window\n";
 
 struct Command {

@@ -1,7 +1,14 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gfx/utf8.h"
@@ -14,11 +21,72 @@ namespace dz::skinpack {
 namespace fs = std::filesystem;
 using gfx::printableText;
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+namespace {
+
+std::ifstream openInput(const std::string& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) throw std::runtime_error(printableText(path) + " is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + printableText(path));
+  return in;
+}
+
+// The skin file of `from` written to `to` as it is read: the input's size does not matter to
+// the memory it takes.
+void compressFile(const std::string& from, const std::string& to) {
+  std::ifstream in = openInput(from);
+  StagedFile out(to);
+  try {
+    skin::compressSkinFile(in, out.stream());
+  } catch (const skin::ElzhException& e) {
+    if (in.bad()) throw std::runtime_error("cannot read " + printableText(from));
+    if (!out.stream()) throw std::runtime_error("cannot write " + printableText(to));
+    throw std::runtime_error(printableText(from) + ": " + e.what());
+  }
+  out.commit();
+}
+
+}  // namespace
+
+StagedFile::StagedFile(const std::string& path) : path_(path) {
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error))
+    throw std::runtime_error("cannot write " + printableText(path) + ": it is not a file");
+  // A name no file has yet, beside the target so that the rename stays on its file system.
+  std::string name = path + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) throw std::runtime_error("cannot write " + printableText(path) + ": " + std::strerror(errno));
+  // mkstemp makes the file private; give it the permissions a newly written file gets.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  temporary_ = std::move(name);
+  out_.open(temporary_, std::ios::binary | std::ios::trunc);
+  if (!out_) {
+    fs::remove(temporary_, error);
+    throw std::runtime_error("cannot write " + printableText(path));
+  }
+}
+
+StagedFile::~StagedFile() {
+  if (committed_) return;
+  out_.close();
+  std::error_code error;
+  fs::remove(temporary_, error);
+}
+
+void StagedFile::commit() {
+  out_.close();
+  if (!out_) throw std::runtime_error("cannot write " + printableText(path_));
+  std::error_code error;
+  fs::rename(temporary_, path_, error);
+  if (error) throw std::runtime_error("cannot write " + printableText(path_) + ": " + error.message());
+  committed_ = true;
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::ifstream in = openInput(path);
   std::vector<std::uint8_t> bytes;
   try {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -30,10 +98,9 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + printableText(path));
+  StagedFile out(path);
+  out.stream().write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.commit();
 }
 
 skin::SkinElements buildElements(const std::string& path, const skin::TSkinReader& reader) {
@@ -92,31 +159,25 @@ void unpack(const Args& args) {
   std::error_code error;
   const bool madeFolder = fs::create_directories(dir, error);
   if (error) throw std::runtime_error("cannot make the folder " + printableText(dir.string()) + ": " + error.message());
-  std::vector<std::pair<fs::path, fs::path>> staged;  // temporary file, final name
+  std::vector<std::unique_ptr<StagedFile>> staged;
   try {
     for (std::size_t i = 0; i < reader.names().size(); ++i) {
-      const fs::path target = dir / reader.names()[i];
-      if (fs::exists(target, error) && !fs::is_regular_file(target, error))
-        throw std::runtime_error("cannot write " + printableText(target.string()) + ": it is not a file");
-      fs::path temporary = target;
-      temporary += ".unpacking";
-      staged.emplace_back(temporary, target);
       const auto body = reader.body(i);
-      writeFile(temporary.string(), std::vector<std::uint8_t>(body.begin(), body.end()));
+      staged.push_back(std::make_unique<StagedFile>((dir / reader.names()[i]).string()));
+      staged.back()->stream().write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
     }
-    for (const auto& [temporary, target] : staged) fs::rename(temporary, target);
+    for (const auto& file : staged) file->commit();
   } catch (...) {
-    for (const auto& entry : staged) fs::remove(entry.first, error);
+    staged.clear();
     if (madeFolder) fs::remove_all(dir, error);
     throw;
   }
 }
 
 void lzh(const Args& args) {
-  const std::vector<std::uint8_t> in = readFile(args[1]);
-  if (args[0] == "c") writeFile(args[2], skin::compressSkinFile(in));
-  else if (args[0] == "d") writeFile(args[2], skin::decompressSkinFile(in));
-  else throw std::runtime_error("the mode is c (compress) or d (decompress), not \"" + args[0] + "\"");
+  if (args[0] == "c") compressFile(args[1], args[2]);
+  else if (args[0] == "d") writeFile(args[2], skin::decompressSkinFile(readFile(args[1])));
+  else throw std::runtime_error("the mode is c (compress) or d (decompress), not \"" + printableText(args[0]) + "\"");
 }
 
 }  // namespace dz::skinpack

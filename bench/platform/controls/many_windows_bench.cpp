@@ -1,6 +1,7 @@
 // Many overlapping child windows on one form: creating push buttons that overlap one another
 // at their places, laying them out (each moved once) and painting the form once.
-// What grows with the count is the visible region of each window, cut by the siblings above it.
+// What grows with the count is how many siblings each window overlaps: each one made or moved
+// invalidates them, and each one's visible region is cut by those stacked above it.
 #include <benchmark/benchmark.h>
 
 #include <memory>

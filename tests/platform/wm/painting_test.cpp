@@ -292,6 +292,60 @@ TEST_F(Painting, UpdateWindowPaintsTheWindowAndItsChildrenAtOnce) {
   EXPECT_EQ(logged({WM_NCPAINT, WM_PAINT}), (std::vector<std::pair<Hwnd, MessageId>>{{kid, WM_NCPAINT}, {kid, WM_PAINT}}));
 }
 
+// Painting goes parents first, then siblings from the lowest up; a change made while one window
+// paints decides what comes next as if the search began again.
+TEST_F(Painting, ChangesMadeWhilePaintingSetTheOrderOfWhatFollows) {
+  struct Case {
+    const char* what;
+    int trigger;  // index of the window whose WM_PAINT makes the change
+    std::function<void(WindowSystem&, const std::vector<Hwnd>&)> change;
+    std::vector<int> order;  // indices of the windows in the order they are painted
+  };
+  const std::vector<Case> cases = {
+      {"nothing changes", 0, [](WindowSystem&, const std::vector<Hwnd>&) {}, {0, 1, 2}},
+      {"a window already painted is invalidated again", 1,
+       [](WindowSystem& ws, const std::vector<Hwnd>& k) { ws.invalidateRect(k[0]); }, {0, 1, 0, 2}},
+      {"the highest sinks to the bottom without redrawing", 0,
+       [](WindowSystem& ws, const std::vector<Hwnd>& k) {
+         ws.setWindowPos(k[2], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
+       },
+       {0, 2, 1}},
+      {"a pending window is destroyed", 0, [](WindowSystem& ws, const std::vector<Hwnd>& k) { ws.destroyWindow(k[1]); },
+       {0, 2}},
+      {"a pending window is hidden without redrawing", 0,
+       [](WindowSystem& ws, const std::vector<Hwnd>& k) {
+         ws.setWindowPos(k[1], {}, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW);
+       },
+       {0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Hwnd parent = topLevel({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    std::vector<Hwnd> kids;  // the lowest first: each new child is made on top
+    for (int i = 0; i < 3; ++i) kids.push_back(child(parent, gfx::Rect::fromSize(20 + 30 * i, 20, 100, 100), WS_CLIPSIBLINGS));
+    host.processPending();
+    for (Hwnd h : kids) ws.invalidateRect(h);
+    std::vector<int> painted;
+    bool changed = false;
+    answer = [&](Hwnd h, MessageId m, WParam, LParam) -> std::optional<LResult> {
+      if (m != WM_PAINT) return std::nullopt;
+      const auto k = std::find(kids.begin(), kids.end(), h);
+      if (k == kids.end()) return std::nullopt;
+      painted.push_back(int(k - kids.begin()));
+      paintSolid(ws, h, kBlue);
+      if (!changed && painted.back() == c.trigger) {
+        changed = true;
+        c.change(ws, kids);
+      }
+      return 0;
+    };
+    host.processPending();
+    EXPECT_EQ(painted, c.order);
+    answer = nullptr;
+    ws.destroyWindow(parent);
+  }
+}
+
 TEST_F(Painting, PrintDrawsAWindowAndItsChildrenIntoAnyContext) {
   const Hwnd parent = topLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_BORDER);
   const Hwnd kid = child(parent, {10, 10, 30, 30});
