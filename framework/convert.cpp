@@ -317,12 +317,15 @@ std::string FormatFloat(std::string_view pattern, double value, const FormatSett
 }
 
 double RoundHalfEven(double value) {
-  if (!std::isfinite(value)) return value;
-  const double below = std::floor(value);
-  const double fraction = value - below;  // exact for every double
-  if (fraction < 0.5) return below;
-  if (fraction > 0.5) return below + 1;
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+  // From 2^52 up a double has no fraction bits; below it, adding and taking away 2^52 drops the
+  // fraction, and the addition rounds to nearest with ties to even (the floating-point default).
+  constexpr double kNoFraction = 4503599627370496.0;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kNoFraction)) return value;  // whole already, infinite or not a number
+  const double rounded = (magnitude + kNoFraction) - kNoFraction;
+  // A negative value rounding to zero gives plain zero; zero itself keeps its sign.
+  if (rounded == 0) return value == 0 ? value : 0.0;
+  return std::copysign(rounded, value);
 }
 
 double DateTimeToDayNumber(const wm::DateTime& t) {

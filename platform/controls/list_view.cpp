@@ -98,6 +98,8 @@ class ListView final : public Control {
       const gfx::Rect mark = fullRow || columns_.empty() ? row : cellRect(i, 0);
       if (selected) dc.fillRect(mark, focused() ? gfx::clHighlight : gfx::clBtnFace);
       for (int c = 0; c < int(columns_.size()); ++c) {
+        // Text stays inside its cell: cells outside what is painted are left alone.
+        if (!dc.rectVisible(cellRect(i, c))) continue;
         const bool marked = selected && (fullRow || c == 0);
         dc.setTextColor(!enabled() ? gfx::clGrayText
                         : marked && focused() ? gfx::clHighlightText

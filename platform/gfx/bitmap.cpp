@@ -20,11 +20,11 @@ void Bitmap::setPixelClipped(int x, int y, Pixel p) {
   if (bounds().contains(Point{x, y})) setPixel(x, y, p);
 }
 
-void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+void Bitmap::fill(Pixel p) { fillPixels(pixels_.data(), pixels_.size(), p); }
 
 void Bitmap::fillRect(const Rect& r, Pixel p) {
   const Rect c = r.intersected(bounds());
-  for (int y = c.top; y < c.bottom; ++y) std::fill(row(y) + c.left, row(y) + c.right, p);
+  for (int y = c.top; y < c.bottom; ++y) fillPixels(row(y) + c.left, std::size_t(c.width()), p);
 }
 
 Bitmap Bitmap::cropped(const Rect& r) const {

@@ -1,12 +1,23 @@
 #pragma once
 // A 32-bit bitmap of any size (0×0 included), top-down rows of `Pixel`s.
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
 
 namespace dz::gfx {
+
+// Sets `count` pixels from `out` on to `color`, eight at a time (the compiler makes a plain
+// loop of single-pixel stores).
+inline void fillPixels(Pixel* out, std::size_t count, Pixel color) {
+  Pixel block[8];
+  for (Pixel& p : block) p = color;
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(out + i, block, sizeof block);
+  for (; i < count; ++i) out[i] = color;
+}
 
 class Bitmap {
  public:

@@ -23,6 +23,11 @@ class ClipList {
     return !region_ || region_->contains({x, y});
   }
 
+  bool intersects(const Rect& r) const {
+    const Rect c = r.intersected(bounds_);
+    return !c.isEmpty() && (!region_ || region_->intersects(c));
+  }
+
   // Calls f(part) for each disjoint visible part of r.
   template <class F>
   void forEachPart(const Rect& r, F&& f) const {

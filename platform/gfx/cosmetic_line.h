@@ -1,5 +1,6 @@
 #pragma once
 // Width-1 ("cosmetic") lines: the pixels of a line and the on/off pattern of styled pens.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -9,39 +10,103 @@
 
 namespace dz::gfx {
 
-// Calls plot(x, y) for each pixel from `from` up to `to` (excluded), in order. Steps along the
-// longer axis; the other coordinate is the exact one rounded to nearest (halves away from the
-// start).
-template <class F>
-void walkLine(Point from, Point to, F&& plot) {
-  const long long dx = std::llabs((long long)to.x - from.x);
-  const long long dy = std::llabs((long long)to.y - from.y);
-  const int sx = to.x >= from.x ? 1 : -1;
-  const int sy = to.y >= from.y ? 1 : -1;
-  if (dx >= dy) {
-    // minor offset at step k: floor((2·k·dy + dx) / (2·dx)), kept incrementally
-    long long error = dx;  // 2·k·dy + dx, minus 2·dx per minor step taken
-    int y = from.y;
-    for (long long k = 0, x = from.x; k < dx; ++k, x += sx) {
-      plot(int(x), y);
-      error += 2 * dy;
-      if (error >= 2 * dx) {
-        error -= 2 * dx;
-        y += sy;
+// The pixels of a width-1 line from `from` up to `to` (excluded), one per step along the longer
+// ("major") axis; the other coordinate is the exact one rounded to nearest (halves away from the
+// start). Step k (0 <= k < length()) moves k pixels along the major axis, and the minor offset at
+// step k is floor((2·k·dMinor + dMajor) / (2·dMajor)), so any step can be started from directly.
+class LineSteps {
+ public:
+  LineSteps(Point from, Point to)
+      : from_(from),
+        xMajor_(std::llabs((long long)to.x - from.x) >= std::llabs((long long)to.y - from.y)),
+        dMajor_(xMajor_ ? std::llabs((long long)to.x - from.x) : std::llabs((long long)to.y - from.y)),
+        dMinor_(xMajor_ ? std::llabs((long long)to.y - from.y) : std::llabs((long long)to.x - from.x)),
+        sx_(to.x >= from.x ? 1 : -1),
+        sy_(to.y >= from.y ? 1 : -1) {}
+
+  long long length() const { return dMajor_; }
+
+  // The run of steps [first, last) whose pixels lie inside r (empty: first >= last). The pixels
+  // of a line inside a rectangle are always one run, as both coordinates move monotonically.
+  void stepsInside(const Rect& r, long long& first, long long& last) const {
+    const int majorFrom = xMajor_ ? from_.x : from_.y;
+    const int minorFrom = xMajor_ ? from_.y : from_.x;
+    const int majorSign = xMajor_ ? sx_ : sy_;
+    const int minorSign = xMajor_ ? sy_ : sx_;
+    long long majorLow, majorHigh, minorLow, minorHigh;  // inclusive offsets along each axis
+    offsetsOf(xMajor_ ? r.left : r.top, xMajor_ ? r.right : r.bottom, majorFrom, majorSign, majorLow, majorHigh);
+    offsetsOf(xMajor_ ? r.top : r.left, xMajor_ ? r.bottom : r.right, minorFrom, minorSign, minorLow, minorHigh);
+    first = std::max({majorLow, firstStepAt(minorLow), 0LL});
+    last = std::min({majorHigh + 1, firstStepAt(minorHigh + 1), dMajor_});
+  }
+
+  // Calls plot(x, y) for steps first <= k < last, in order.
+  template <class F>
+  void walk(long long first, long long last, F&& plot) const {
+    if (first >= last) return;
+    // error = (2·k·dMinor + dMajor) mod (2·dMajor), the minor offset the quotient
+    const __int128 numerator = (__int128)2 * first * dMinor_ + dMajor_;
+    const long long twiceMajor = 2 * dMajor_;
+    long long error = (long long)(numerator % twiceMajor);
+    const long long minorOffset = (long long)(numerator / twiceMajor);
+    if (xMajor_) {
+      long long x = from_.x + first * sx_;
+      long long y = from_.y + minorOffset * sy_;
+      for (long long k = first; k < last; ++k, x += sx_) {
+        plot(int(x), int(y));
+        error += 2 * dMinor_;
+        if (error >= twiceMajor) {
+          error -= twiceMajor;
+          y += sy_;
+        }
       }
-    }
-  } else {
-    long long error = dy;
-    int x = from.x;
-    for (long long k = 0, y = from.y; k < dy; ++k, y += sy) {
-      plot(x, int(y));
-      error += 2 * dx;
-      if (error >= 2 * dy) {
-        error -= 2 * dy;
-        x += sx;
+    } else {
+      long long y = from_.y + first * sy_;
+      long long x = from_.x + minorOffset * sx_;
+      for (long long k = first; k < last; ++k, y += sy_) {
+        plot(int(x), int(y));
+        error += 2 * dMinor_;
+        if (error >= twiceMajor) {
+          error -= twiceMajor;
+          x += sx_;
+        }
       }
     }
   }
+
+ private:
+  // The offsets from `start` (counted in direction `sign`) of the coordinates low <= c < high.
+  static void offsetsOf(int low, int high, int start, int sign, long long& first, long long& last) {
+    if (sign > 0) {
+      first = (long long)low - start;
+      last = (long long)high - 1 - start;
+    } else {
+      first = (long long)start - ((long long)high - 1);
+      last = (long long)start - low;
+    }
+  }
+
+  // The first step whose minor offset is at least m (dMajor_ when there is none).
+  long long firstStepAt(long long m) const {
+    if (m <= 0) return 0;
+    if (m > dMinor_) return dMajor_;
+    // smallest k with 2·k·dMinor + dMajor >= 2·m·dMajor (dMinor > 0 here)
+    const __int128 need = (__int128)(2 * m - 1) * dMajor_;
+    const __int128 twiceMinor = 2 * (__int128)dMinor_;
+    return (long long)((need + twiceMinor - 1) / twiceMinor);
+  }
+
+  Point from_;
+  bool xMajor_;
+  long long dMajor_, dMinor_;
+  int sx_, sy_;
+};
+
+// Calls plot(x, y) for each pixel from `from` up to `to` (excluded), in order.
+template <class F>
+void walkLine(Point from, Point to, F&& plot) {
+  const LineSteps steps(from, to);
+  steps.walk(0, steps.length(), plot);
 }
 
 // The on/off sequence of a cosmetic pen, one step per pixel. Pixel lengths: dash 18 on 6 off,

@@ -1,6 +1,7 @@
 #include "platform/gfx/dc.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/gfx/cosmetic_line.h"
@@ -11,6 +12,9 @@ namespace dz::gfx {
 namespace {
 
 PointF pixelCentre(Point p) { return {p.x + 0.5, p.y + 0.5}; }
+
+// The exclusive edge after pixel coordinate v (no bitmap reaches the largest int).
+int pastPixel(int v) { return v == std::numeric_limits<int>::max() ? v : v + 1; }
 
 StrokeStyle strokeStyleOf(const Pen& pen) {
   return {double(pen.width), pen.cap, pen.join, geometricDashes(pen.style, pen.width)};
@@ -149,20 +153,36 @@ void DeviceContext::drawCosmetic(std::span<const Point> pts, long long dashPhase
       clip.forEachSpan(a.y, x0, x1, [&](int l, int r) { solid.paint(*target_, a.y, l, r); });
       continue;
     }
-    // A line between two pixels of an unclipped bitmap needs no clip test on the way.
-    const bool inside = clip.isSimple() && target_->bounds().contains(a) && target_->bounds().contains(b);
-    if (inside && dash.isSolid() && penMode_ == PenMode::Copy) {
-      walkLine(a, b, [&](int x, int y) { target_->row(y)[x] = color; });
-      continue;
-    }
-    walkLine(a, b, [&](int x, int y) {
-      const bool on = dash.isOn();
-      dash.step();
-      if (!on && !gap) return;
-      if (!inside && !clip.contains(x, y)) return;
-      Pixel& px = target_->row(y)[x];
-      px = applyPenMode(px, on ? color : *gap, penMode_);
+    // The line is cut to each visible rectangle once and its run of pixels there drawn without
+    // tests; a line's pixels are distinct, so the order of the runs does not matter.
+    const LineSteps steps(a, b);
+    const Rect reach{std::min(a.x, b.x), std::min(a.y, b.y), pastPixel(std::max(a.x, b.x)), pastPixel(std::max(a.y, b.y))};
+    clip.forEachPart(reach, [&](const Rect& part) {
+      long long first = 0, last = 0;
+      steps.stepsInside(part, first, last);
+      if (first >= last) return;
+      if (dash.isSolid()) {
+        if (penMode_ == PenMode::Copy) {
+          steps.walk(first, last, [&](int x, int y) { target_->row(y)[x] = color; });
+        } else {
+          steps.walk(first, last, [&](int x, int y) {
+            Pixel& px = target_->row(y)[x];
+            px = applyPenMode(px, color, penMode_);
+          });
+        }
+        return;
+      }
+      DashCounter runDash = dash;
+      runDash.skip(first);
+      steps.walk(first, last, [&](int x, int y) {
+        const bool on = runDash.isOn();
+        runDash.step();
+        if (!on && !gap) return;
+        Pixel& px = target_->row(y)[x];
+        px = applyPenMode(px, on ? color : *gap, penMode_);
+      });
     });
+    dash.skip(steps.length());
   }
 }
 

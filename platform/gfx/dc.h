@@ -123,6 +123,8 @@ class DeviceContext {
   void excludeClipRect(const Rect& r);
   // The smallest rectangle holding every pixel that can still be drawn, in logical coordinates.
   Rect clipBox() const;
+  // Whether any pixel of r (logical coordinates) can still be drawn.
+  bool rectVisible(const Rect& r) const { return clipList().intersects(r.offset(origin_)); }
 
   // The whole drawing state (origin, clip, tools, colours, modes, current position), for
   // save and restore around drawing that changes it.

@@ -225,7 +225,7 @@ void DeviceContext::gradientFill(const Rect& r, ColorRef first, ColorRef last, G
     clipList().forEachPart(d, [&](const Rect& part) {
       for (int y = part.top; y < part.bottom; ++y) {
         Pixel* row = target_->row(y);
-        std::fill(row + part.left, row + part.right, lineColor(y - d.top));
+        fillPixels(row + part.left, std::size_t(part.width()), lineColor(y - d.top));
       }
     });
     return;

@@ -1,7 +1,5 @@
 #include "platform/gfx/span_paint.h"
 
-#include <algorithm>
-
 namespace dz::gfx {
 namespace {
 
@@ -65,7 +63,7 @@ void SpanPaint::paint(Bitmap& bitmap, int y, int x0, int x1) const {
       return;
     case Kind::Solid:
       if (mode_ == PenMode::Copy) {
-        std::fill(row + x0, row + x1, color_);
+        fillPixels(row + x0, std::size_t(x1 - x0), color_);
       } else {
         for (int x = x0; x < x1; ++x) row[x] = applyPenMode(row[x], color_, mode_);
       }

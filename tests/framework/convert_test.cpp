@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace dz::fw {
 namespace {
@@ -213,6 +217,50 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   };
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
   EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));
+}
+
+// The plain definition by floor and parity, as a reference: the result must agree bit for bit
+// (the sign of zero included) at the edges where doubles stop having fraction bits, at halves,
+// for tiny and huge values, infinities, and across random bit patterns.
+double FloorBasedRoundHalfEven(double value) {
+  if (!std::isfinite(value)) return value;
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction < 0.5) return below;
+  if (fraction > 0.5) return below + 1;
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+TEST(RoundHalfEven, AgreesBitForBitWithTheFloorBasedDefinition) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0, 0.5, 0.49999999999999994, 0.5000000000000001, 1.0, 1.5, 2.5,
+                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(), kInf, kTwo52 - 1.5, kTwo52 - 0.5, kTwo52 - 1,
+                                kTwo52, kTwo52 + 1, kTwo52 + 2, 2 * kTwo52 + 2, 1e300};
+  for (double v : {kTwo52, 2 * kTwo52, 1.0, 0.5})
+    for (double w = v, i = 0; i < 4; ++i, w = std::nextafter(w, 0.0)) values.push_back(w);
+  std::mt19937_64 random(14);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t bits = random();
+    double any = 0;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+    values.push_back(std::ldexp(double(random() % 4096), -int(random() % 12)));  // halves, quarters...
+  }
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+  for (double v : values) {
+    if (std::isnan(v)) continue;
+    ASSERT_EQ(BitsOf(RoundHalfEven(v)), BitsOf(FloorBasedRoundHalfEven(v))) << v;
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfEven(-kNaN)));
 }
 
 wm::DateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {

@@ -101,5 +101,28 @@ TEST(DcClip, EveryPrimitiveRespectsTheClip) {
   EXPECT_EQ(testing::inkBox(b, kWhite), (Rect{5, 5, 15, 15}));
 }
 
+// Whether a rectangle can still be drawn on: by the clip region's pieces (not just its bounding
+// box), the bitmap's edges and the origin.
+TEST(DcClip, RectVisibleFollowsTheRegionsPiecesAndTheOrigin) {
+  Bitmap b(20, 10, kWhite);
+  DeviceContext dc(b);
+  dc.setClipRegion(Region(Rect{0, 0, 4, 4}).united(Region(Rect{10, 6, 14, 10})));
+  const struct {
+    Rect r;
+    bool visible;
+  } cases[] = {
+      {{5, 0, 10, 10}, false},  // between the pieces, inside their bounding box
+      {{3, 3, 5, 5}, true},     {{13, 9, 30, 30}, true}, {{14, 0, 20, 10}, false},
+      {{-5, -5, 0, 0}, false},  {{2, 2, 2, 8}, false},   // touching only at an edge; empty
+  };
+  for (const auto& c : cases) EXPECT_EQ(dc.rectVisible(c.r), c.visible) << c.r.left << "," << c.r.top;
+  dc.setOrigin({-10, 0});
+  EXPECT_TRUE(dc.rectVisible({20, 6, 21, 7}));
+  EXPECT_FALSE(dc.rectVisible({14, 0, 20, 4}));
+  dc.removeClip();
+  EXPECT_TRUE(dc.rectVisible({25, 0, 26, 1}));
+  EXPECT_FALSE(dc.rectVisible({30, 0, 40, 1}));  // beyond the bitmap
+}
+
 }  // namespace
 }  // namespace dz::gfx
