@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <type_traits>
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
@@ -49,29 +50,24 @@ class LineSteps {
     const long long twiceMajor = 2 * dMajor_;
     long long error = (long long)(numerator % twiceMajor);
     const long long minorOffset = (long long)(numerator / twiceMajor);
-    if (xMajor_) {
-      long long x = from_.x + first * sx_;
-      long long y = from_.y + minorOffset * sy_;
-      for (long long k = first; k < last; ++k, x += sx_) {
-        plot(int(x), int(y));
+    // The same stepping along x or along y; the axis is fixed per call, not tested per pixel.
+    auto step = [&](auto alongX) {
+      constexpr bool kAlongX = decltype(alongX)::value;
+      const long long majorStep = kAlongX ? sx_ : sy_, minorStep = kAlongX ? sy_ : sx_;
+      long long major = (kAlongX ? from_.x : from_.y) + first * majorStep;
+      long long minor = (kAlongX ? from_.y : from_.x) + minorOffset * minorStep;
+      for (long long k = first; k < last; ++k, major += majorStep) {
+        if constexpr (kAlongX) plot(int(major), int(minor));
+        else plot(int(minor), int(major));
         error += 2 * dMinor_;
         if (error >= twiceMajor) {
           error -= twiceMajor;
-          y += sy_;
+          minor += minorStep;
         }
       }
-    } else {
-      long long y = from_.y + first * sy_;
-      long long x = from_.x + minorOffset * sx_;
-      for (long long k = first; k < last; ++k, y += sy_) {
-        plot(int(x), int(y));
-        error += 2 * dMinor_;
-        if (error >= twiceMajor) {
-          error -= twiceMajor;
-          x += sx_;
-        }
-      }
-    }
+    };
+    if (xMajor_) step(std::true_type{});
+    else step(std::false_type{});
   }
 
  private:
