@@ -65,6 +65,11 @@ struct MenuItem {
   bool isUsable() const { return !isSeparator() && !(flags & kMenuUnusable); }
 };
 
+// An entry made in one expression, for building menus.
+inline MenuItem menuEntry(std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
+  return {std::move(text), id, flags, submenu};
+}
+
 // The text of an entry split for display: the label without "&" (a doubled "&&" shows one),
 // the position of the underlined character in the label (npos: none), the shortcut text and
 // the mnemonic in lower case (0: none).

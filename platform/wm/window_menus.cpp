@@ -58,14 +58,7 @@ Hmenu WindowSystem::systemMenu(Hwnd h) {
   if (!menus_.isMenu(w->systemMenu)) {
     w->systemMenu = menus_.create();
     for (const SystemEntry& e : kSystemEntries) {
-      MenuItem item;
-      if (e.text) {
-        item.text = e.text;
-        item.id = unsigned(e.command);
-      } else {
-        item.flags = MF_SEPARATOR;
-      }
-      menus_.append(w->systemMenu, std::move(item));
+      menus_.append(w->systemMenu, e.text ? menuEntry(e.text, unsigned(e.command)) : menuEntry("", 0, MF_SEPARATOR));
     }
     menus_.setFlags(w->systemMenu, unsigned(SC_CLOSE), MenuBy::Command, MF_DEFAULT, MF_DEFAULT);
   }

@@ -30,15 +30,6 @@ constexpr Swatch kSwatches[] = {
     {"Navy", gfx::makeColorRef(0, 0, 128)}, {"Crimson", gfx::makeColorRef(200, 20, 60)},
     {"Forest", gfx::makeColorRef(34, 120, 34)}, {"Amber", gfx::makeColorRef(230, 150, 0)}};
 
-MenuItem menuEntry(std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
-  MenuItem item;
-  item.text = std::move(text);
-  item.id = id;
-  item.flags = flags;
-  item.submenu = submenu;
-  return item;
-}
-
 // A rectangle of `size` with its corners rounded off, one row at a time.
 gfx::Region roundedRegion(gfx::Size size, int radius) {
   gfx::Region region(gfx::Rect{0, radius, size.width, size.height - radius});

@@ -121,22 +121,14 @@ void BM_OpenAndClosePopupMenu(benchmark::State& state) {
   WindowSystem& ws = host.windows();
   registerPlain(ws);
   const Hwnd owner = ws.createWindow(0, kPlain, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 600, 400}, {});
-  auto entry = [](std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
-    MenuItem item;
-    item.text = std::move(text);
-    item.id = id;
-    item.flags = flags;
-    item.submenu = submenu;
-    return item;
-  };
   const Hmenu sub = ws.menus().create();
-  ws.menus().append(sub, entry("&Inner", 100));
+  ws.menus().append(sub, menuEntry("&Inner", 100));
   const Hmenu menu = ws.menus().create();
   for (unsigned i = 1; i <= 10; ++i) {
-    ws.menus().append(menu, entry("Entry &" + std::to_string(i) + "\tCtrl+" + std::to_string(i), i));
+    ws.menus().append(menu, menuEntry("Entry &" + std::to_string(i) + "\tCtrl+" + std::to_string(i), i));
   }
-  ws.menus().append(menu, entry("", 0, MF_SEPARATOR));
-  ws.menus().append(menu, entry("&More", 0, MF_STRING, sub));
+  ws.menus().append(menu, menuEntry("", 0, MF_SEPARATOR));
+  ws.menus().append(menu, menuEntry("&More", 0, MF_STRING, sub));
   host.processPending();
   for (auto _ : state) {
     host.addStep([&] { host.pressKey(VK_ESCAPE); });

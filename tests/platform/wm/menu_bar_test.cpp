@@ -7,26 +7,18 @@
 namespace dz::wm::testing {
 namespace {
 
-MenuItem entry(std::string text, unsigned id, Hmenu submenu = {}) {
-  MenuItem item;
-  item.text = std::move(text);
-  item.id = id;
-  item.submenu = submenu;
-  return item;
-}
-
 class MenuBarTest : public WindowTest {
  protected:
   void SetUp() override {
     win = topLevel({100, 100, 500, 400});
     file = ws.menus().create();
-    ws.menus().append(file, entry("&New", 101));
-    ws.menus().append(file, entry("E&xit", 102));
+    ws.menus().append(file, menuEntry("&New", 101));
+    ws.menus().append(file, menuEntry("E&xit", 102));
     edit = ws.menus().create();
-    ws.menus().append(edit, entry("&Copy", 201));
+    ws.menus().append(edit, menuEntry("&Copy", 201));
     bar = ws.menus().create();
-    ws.menus().append(bar, entry("&File", 0, file));
-    ws.menus().append(bar, entry("&Edit", 0, edit));
+    ws.menus().append(bar, menuEntry("&File", 0, MF_STRING, file));
+    ws.menus().append(bar, menuEntry("&Edit", 0, MF_STRING, edit));
     host.processPending();
   }
   std::vector<Hmenu> initialised() const {

@@ -9,49 +9,40 @@
 namespace dz::wm::testing {
 namespace {
 
-MenuItem entry(std::string text, unsigned id, unsigned flags = MF_STRING, Hmenu submenu = {}) {
-  MenuItem item;
-  item.text = std::move(text);
-  item.id = id;
-  item.flags = flags;
-  item.submenu = submenu;
-  return item;
-}
-
-MenuItem separator() { return entry("", 0, MF_SEPARATOR); }
+MenuItem separator() { return menuEntry("", 0, MF_SEPARATOR); }
 
 // ---- the store
 
 TEST(MenuStore, HandlesAreNeverReusedAndDeadOnesAreRefused) {
   MenuStore store;
   const Hmenu first = store.create();
-  ASSERT_TRUE(store.append(first, entry("&One", 1)));
+  ASSERT_TRUE(store.append(first, menuEntry("&One", 1)));
   ASSERT_TRUE(store.destroy(first));
   const Hmenu second = store.create();
   EXPECT_NE(first, second);
   EXPECT_FALSE(store.isMenu(first));
   EXPECT_EQ(store.itemCount(first), -1);
   EXPECT_EQ(store.items(first), nullptr);
-  EXPECT_FALSE(store.append(first, entry("x", 2)));
+  EXPECT_FALSE(store.append(first, menuEntry("x", 2)));
   EXPECT_FALSE(store.remove(first, 0, MenuBy::Position));
   EXPECT_FALSE(store.erase(first, 0, MenuBy::Position));
   EXPECT_FALSE(store.item(first, 0, MenuBy::Position));
-  EXPECT_FALSE(store.modify(first, 0, MenuBy::Position, entry("y", 3)));
+  EXPECT_FALSE(store.modify(first, 0, MenuBy::Position, menuEntry("y", 3)));
   EXPECT_FALSE(store.setFlags(first, 0, MenuBy::Position, MF_GRAYED, MF_GRAYED));
   EXPECT_FALSE(store.destroy(first));
-  EXPECT_FALSE(store.append(second, entry("sub", 4, MF_STRING, first)));  // a dead submenu
+  EXPECT_FALSE(store.append(second, menuEntry("sub", 4, MF_STRING, first)));  // a dead submenu
 }
 
 TEST(MenuStore, PositionsAndCommandsNameEntriesAndOutOfRangeFails) {
   MenuStore store;
   const Hmenu sub = store.create();
-  store.append(sub, entry("Deep", 30));
+  store.append(sub, menuEntry("Deep", 30));
   const Hmenu m = store.create();
-  ASSERT_TRUE(store.append(m, entry("A", 10)));
-  ASSERT_TRUE(store.append(m, entry("C", 12)));
-  ASSERT_TRUE(store.insert(m, 1, entry("B", 11)));
-  ASSERT_TRUE(store.append(m, entry("Sub", 0, MF_STRING, sub)));
-  EXPECT_FALSE(store.insert(m, 5, entry("far", 99)));
+  ASSERT_TRUE(store.append(m, menuEntry("A", 10)));
+  ASSERT_TRUE(store.append(m, menuEntry("C", 12)));
+  ASSERT_TRUE(store.insert(m, 1, menuEntry("B", 11)));
+  ASSERT_TRUE(store.append(m, menuEntry("Sub", 0, MF_STRING, sub)));
+  EXPECT_FALSE(store.insert(m, 5, menuEntry("far", 99)));
   EXPECT_FALSE(store.item(m, 4, MenuBy::Position));
   EXPECT_FALSE(store.remove(m, 77, MenuBy::Command));
   EXPECT_EQ(store.item(m, 1, MenuBy::Position)->text, "B");
@@ -68,7 +59,7 @@ TEST(MenuStore, PositionsAndCommandsNameEntriesAndOutOfRangeFails) {
   EXPECT_TRUE(store.item(m, 3, MenuBy::Position)->flags & MF_POPUP);
   // Removing keeps the submenu alive, erasing destroys it.
   const Hmenu other = store.create();
-  store.append(m, entry("Other", 0, MF_STRING, other));
+  store.append(m, menuEntry("Other", 0, MF_STRING, other));
   EXPECT_TRUE(store.remove(m, 3, MenuBy::Position));
   EXPECT_TRUE(store.isMenu(sub));
   EXPECT_TRUE(store.erase(m, 3, MenuBy::Position));
@@ -79,13 +70,13 @@ TEST(MenuStore, PositionsAndCommandsNameEntriesAndOutOfRangeFails) {
 TEST(MenuStore, ASubmenuCycleIsRefused) {
   MenuStore store;
   const Hmenu top = store.create(), middle = store.create(), bottom = store.create();
-  ASSERT_TRUE(store.append(top, entry("m", 0, MF_STRING, middle)));
-  ASSERT_TRUE(store.append(middle, entry("b", 0, MF_STRING, bottom)));
-  EXPECT_FALSE(store.append(top, entry("self", 0, MF_STRING, top)));
-  EXPECT_FALSE(store.append(bottom, entry("up", 0, MF_STRING, top)));
-  EXPECT_FALSE(store.append(bottom, entry("up", 0, MF_STRING, middle)));
-  store.append(bottom, entry("plain", 5));
-  EXPECT_FALSE(store.modify(bottom, 0, MenuBy::Position, entry("up", 0, MF_STRING, top)));
+  ASSERT_TRUE(store.append(top, menuEntry("m", 0, MF_STRING, middle)));
+  ASSERT_TRUE(store.append(middle, menuEntry("b", 0, MF_STRING, bottom)));
+  EXPECT_FALSE(store.append(top, menuEntry("self", 0, MF_STRING, top)));
+  EXPECT_FALSE(store.append(bottom, menuEntry("up", 0, MF_STRING, top)));
+  EXPECT_FALSE(store.append(bottom, menuEntry("up", 0, MF_STRING, middle)));
+  store.append(bottom, menuEntry("plain", 5));
+  EXPECT_FALSE(store.modify(bottom, 0, MenuBy::Position, menuEntry("up", 0, MF_STRING, top)));
   // Destroying the top destroys the tree.
   EXPECT_TRUE(store.destroy(top));
   EXPECT_FALSE(store.isMenu(middle));
@@ -128,14 +119,14 @@ class MenuLoopTest : public WindowTest {
     owner = topLevel({100, 100, 500, 400});
     host.processPending();
     sub = ws.menus().create();
-    ws.menus().append(sub, entry("&Alpha", kAlpha));
-    ws.menus().append(sub, entry("&Beta", kBeta));
+    ws.menus().append(sub, menuEntry("&Alpha", kAlpha));
+    ws.menus().append(sub, menuEntry("&Beta", kBeta));
     menu = ws.menus().create();
-    ws.menus().append(menu, entry("&Open", kOpen));
+    ws.menus().append(menu, menuEntry("&Open", kOpen));
     ws.menus().append(menu, separator());
-    ws.menus().append(menu, entry("&Disabled", kDisabled, MF_GRAYED));
-    ws.menus().append(menu, entry("&Save\tCtrl+S", kSave));
-    ws.menus().append(menu, entry("Sub&menu", 0, MF_STRING, sub));
+    ws.menus().append(menu, menuEntry("&Disabled", kDisabled, MF_GRAYED));
+    ws.menus().append(menu, menuEntry("&Save\tCtrl+S", kSave));
+    ws.menus().append(menu, menuEntry("Sub&menu", 0, MF_STRING, sub));
     log.clear();
   }
 
@@ -298,7 +289,7 @@ TEST_F(MenuLoopTest, TheMenuWindowComesAndGoesThroughTheCreationHook) {
 }
 
 TEST_F(MenuLoopTest, OwnerDrawnEntriesAreMeasuredAndDrawnByTheOwner) {
-  MenuItem drawn = entry("ignored", 7, MF_OWNERDRAW);
+  MenuItem drawn = menuEntry("ignored", 7, MF_OWNERDRAW);
   drawn.data = 0x5EED;
   ws.menus().insert(menu, 0, drawn);
   const gfx::ColorRef blue = gfx::makeColorRef(0, 0, 255);

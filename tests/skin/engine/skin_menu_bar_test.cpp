@@ -25,10 +25,7 @@ class SkinMenuBarTest : public SkinTest {
   Hmenu MakePopup(std::initializer_list<std::pair<const char*, unsigned>> entries) {
     const Hmenu menu = ws.menus().create();
     for (const auto& [text, id] : entries) {
-      wm::MenuItem item;
-      item.text = text;
-      item.id = id;
-      ws.menus().append(menu, item);
+      ws.menus().append(menu, wm::menuEntry(text, id));
     }
     return menu;
   }
@@ -38,17 +35,9 @@ class SkinMenuBarTest : public SkinTest {
     const Hmenu bar = ws.menus().create();
     for (const auto& [text, menu] : {std::pair{"&File", MakePopup({{"&Open", kOpen}, {"&Save", kSave}})},
                                      std::pair{"&Edit", MakePopup({{"&Copy", kCopy}})}}) {
-      wm::MenuItem item;
-      item.text = text;
-      item.flags = wm::MF_POPUP;
-      item.submenu = menu;
-      ws.menus().append(bar, item);
+      ws.menus().append(bar, wm::menuEntry(text, 0, wm::MF_POPUP, menu));
     }
-    wm::MenuItem help;
-    help.text = "&Help";
-    help.id = kHelp;
-    help.flags = wm::MF_GRAYED;
-    ws.menus().append(bar, help);
+    ws.menus().append(bar, wm::menuEntry("&Help", kHelp, wm::MF_GRAYED));
     return bar;
   }
 

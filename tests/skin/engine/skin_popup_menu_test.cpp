@@ -24,10 +24,7 @@ class SkinPopupMenuTest : public SkinTest {
   Hmenu MakeMenu() {
     const Hmenu menu = ws.menus().create();
     for (const auto& [text, id] : {std::pair{"&Open", kOpen}, std::pair{"&Save the position", kSave}}) {
-      wm::MenuItem item;
-      item.text = text;
-      item.id = id;
-      ws.menus().append(menu, item);
+      ws.menus().append(menu, wm::menuEntry(text, id));
     }
     return menu;
   }
